@@ -1,0 +1,74 @@
+// Entry-routine helpers shared by every solver: the console set-ups and the
+// large-stack runner.
+//
+// Linux gives the main thread whatever stack the shell's limit says, and a
+// program cannot reserve more at link time, so the solver body runs on a
+// thread of its own whose stack is 256 MiB. Deep recursion (trees of 200005
+// levels, relation chains of 10^6) relies on it.
+#pragma once
+
+#include <pthread.h>
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include "error_exit.hpp"
+
+namespace common {
+
+inline constexpr std::size_t solver_stack_bytes = std::size_t{256} << 20;
+
+// Unsynchronise the standard streams and untie input from output.
+inline void input_only_console_setup() {
+  std::ios_base::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+}
+
+// Input-only set-up, and untie output from any stream as well.
+inline void full_console_setup() {
+  input_only_console_setup();
+  std::cout.tie(nullptr);
+}
+
+namespace detail {
+
+struct body_call {
+  int (*body)();
+  int status;
+};
+
+inline void *run_body(void *arg) {
+  auto *call = static_cast<body_call *>(arg);
+  try {
+    call->status = call->body();
+  } catch (const std::bad_alloc &) {
+    fail("out of memory");
+  } catch (const std::exception &error) {
+    fail(std::string("unexpected error: ") + error.what());
+  }
+  return nullptr;
+}
+
+} // namespace detail
+
+// Runs `body` on a thread with a 256 MiB stack and returns its status.
+// `name` is the deliverable's name, used by every error message.
+inline int run_on_large_stack(const char *name, int (*body)()) {
+  program_name = name;
+  detail::body_call call{body, 0};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) != 0 ||
+      pthread_attr_setstacksize(&attr, solver_stack_bytes) != 0 ||
+      pthread_create(&thread, &attr, detail::run_body, &call) != 0) {
+    fail("cannot start the solver thread with a 256 MiB stack");
+  }
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  return call.status;
+}
+
+} // namespace common

@@ -1,0 +1,245 @@
+// Runs a table of end-to-end cases against one or more solver executables
+// and compares standard output, standard error and exit status byte for byte.
+//
+//   case_runner BIN_DIR TABLE SOLVER...
+//
+// Table format (one file per table):
+//
+//   # a comment (only outside sections)
+//   === title of the case
+//   --- only SOLVER...        optional: run this case on these solvers only
+//   --- input
+//   text fed to standard input, each line ending in "\n"
+//   --- stdout                expected standard output (required)
+//   --- stdout noeol          ... without the "\n" after its last line
+//   --- stderr                expected standard error (default: empty)
+//   --- stderr contains       each line must occur in standard error
+//   --- stderr ignore         standard error is not compared
+//   --- status N              expected exit status (default 0)
+//   --- signal N              the solver must be killed by signal N
+//
+// Section text is taken literally, trailing spaces included; blank lines at
+// the end of a section are dropped. "{solver}" in expected text stands for
+// the name of the solver being run.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.hpp"
+
+namespace {
+
+struct test_case {
+  std::string title;
+  int line = 0;
+  std::vector<std::string> only;
+  std::string input, out, err;
+  bool have_out = false;
+  enum { exact, contains, ignore } err_mode = exact;
+  int status = 0, signal = 0;
+};
+
+std::string join_lines(std::vector<std::string> lines, bool final_newline) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || final_newline) text += '\n';
+  }
+  return text;
+}
+
+std::vector<std::string> words(const std::string &text) {
+  std::istringstream in(text);
+  std::vector<std::string> result;
+  for (std::string w; in >> w;) result.push_back(w);
+  return result;
+}
+
+[[noreturn]] void table_error(const std::string &path, int line,
+                              const std::string &what) {
+  std::cerr << path << ":" << line << ": " << what << "\n";
+  std::exit(2);
+}
+
+// Applies the finished section `name` (with its header words) to `c`.
+void close_section(test_case &c, const std::vector<std::string> &header,
+                   const std::vector<std::string> &lines,
+                   const std::string &path, int line) {
+  if (header.empty()) return;
+  const std::string &name = header[0];
+  std::string mode = header.size() > 1 ? header[1] : "";
+  if (name == "input") {
+    c.input = join_lines(lines, true);
+  } else if (name == "stdout") {
+    c.out = join_lines(lines, mode != "noeol");
+    c.have_out = true;
+  } else if (name == "stderr") {
+    c.err = join_lines(lines, true);
+    c.err_mode = mode == "contains" ? test_case::contains
+                 : mode == "ignore" ? test_case::ignore
+                                    : test_case::exact;
+  } else if (name == "status" && header.size() == 2) {
+    c.status = std::stoi(mode);
+  } else if (name == "signal" && header.size() == 2) {
+    c.signal = std::stoi(mode);
+  } else if (name == "only") {
+    c.only.assign(header.begin() + 1, header.end());
+  } else {
+    table_error(path, line, "unknown section '--- " + name + "'");
+  }
+}
+
+std::vector<test_case> read_table(const std::string &path) {
+  std::ifstream in(path);
+  if (!in) table_error(path, 0, "cannot open the table");
+  std::vector<test_case> cases;
+  std::vector<std::string> header, lines;
+  int number = 0, header_line = 0;
+  auto flush = [&] {
+    if (!cases.empty()) close_section(cases.back(), header, lines, path, header_line);
+    header.clear();
+    lines.clear();
+  };
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.rfind("=== ", 0) == 0) {
+      flush();
+      cases.push_back({});
+      cases.back().title = line.substr(4);
+      cases.back().line = number;
+    } else if (line.rfind("--- ", 0) == 0) {
+      if (cases.empty()) table_error(path, number, "section before any case");
+      flush();
+      header = words(line.substr(4));
+      header_line = number;
+    } else if (!header.empty()) {
+      lines.push_back(line);
+    } else if (!line.empty() && line[0] != '#') {
+      table_error(path, number, "text outside a section");
+    }
+  }
+  flush();
+  for (const auto &c : cases)
+    if (!c.have_out) table_error(path, c.line, "case without '--- stdout'");
+  return cases;
+}
+
+std::string substitute(std::string text, const std::string &solver) {
+  for (std::size_t at; (at = text.find("{solver}")) != std::string::npos;)
+    text.replace(at, 8, solver);
+  return text;
+}
+
+// Makes invisible differences visible: trailing spaces, tabs, the newline.
+std::string visible(const std::string &line) {
+  std::string shown;
+  for (char ch : line) {
+    if (ch == '\t') shown += "\\t";
+    else if (ch == '\r') shown += "\\r";
+    else shown += ch;
+  }
+  if (!line.empty() && line.back() == ' ') shown += "\xC2\xB7(trailing space)";
+  return shown;
+}
+
+std::vector<std::string> split_keep(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start) + "  [no newline at end]");
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Describes the first differing line of two texts.
+std::string first_difference(const std::string &want, const std::string &got) {
+  auto a = split_keep(want), b = split_keep(got);
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  std::ostringstream report;
+  report << "    first difference at line " << i + 1 << "\n";
+  report << "    expected: "
+         << (i < a.size() ? "\"" + visible(a[i]) + "\"" : "(end of text)")
+         << "\n";
+  report << "    actual:   "
+         << (i < b.size() ? "\"" + visible(b[i]) + "\"" : "(end of text)")
+         << "\n";
+  if (got.size() > 2000) report << "    (actual text is " << got.size() << " bytes)\n";
+  else report << "    actual text:\n" << got << (got.empty() || got.back() != '\n' ? "\n" : "");
+  return report.str();
+}
+
+// Returns an empty string when the run matches the case.
+std::string check(const test_case &c, const std::string &solver,
+                  const support::run_result &r) {
+  std::string problems;
+  if (r.timed_out) return "    timed out\n";
+  if (c.signal != 0 && r.signal != c.signal)
+    problems += "    expected signal " + std::to_string(c.signal) + ", got " +
+                (r.signal ? "signal " + std::to_string(r.signal)
+                          : "exit status " + std::to_string(r.status)) + "\n";
+  if (c.signal == 0 && (r.signal != 0 || r.status != c.status))
+    problems += "    expected exit status " + std::to_string(c.status) +
+                ", got " +
+                (r.signal ? "signal " + std::to_string(r.signal)
+                          : "exit status " + std::to_string(r.status)) + "\n";
+  std::string want_out = substitute(c.out, solver);
+  if (r.out != want_out) problems += "  standard output differs:\n" + first_difference(want_out, r.out);
+  std::string want_err = substitute(c.err, solver);
+  if (c.err_mode == test_case::exact && r.err != want_err)
+    problems += "  standard error differs:\n" + first_difference(want_err, r.err);
+  if (c.err_mode == test_case::contains) {
+    std::istringstream lines(want_err);
+    for (std::string line; std::getline(lines, line);)
+      if (r.err.find(line) == std::string::npos)
+        problems += "  standard error lacks \"" + line + "\"; it is:\n" + r.err;
+  }
+  return problems;
+}
+
+bool applies(const test_case &c, const std::string &solver) {
+  if (c.only.empty()) return true;
+  for (const auto &name : c.only)
+    if (name == solver) return true;
+  return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 4) {
+    std::cerr << "usage: case_runner BIN_DIR TABLE SOLVER...\n";
+    return 2;
+  }
+  std::string bin_dir = argv[1], table = argv[2];
+  auto cases = read_table(table);
+  int passed = 0, failed = 0;
+  for (int s = 3; s < argc; ++s) {
+    std::string solver = argv[s];
+    for (const auto &c : cases) {
+      if (!applies(c, solver)) continue;
+      auto result = support::run_program(bin_dir + "/" + solver, c.input);
+      std::string problems = check(c, solver, result);
+      if (problems.empty()) {
+        ++passed;
+        continue;
+      }
+      ++failed;
+      std::cout << "FAIL " << solver << ": " << c.title << " (" << table
+                << ":" << c.line << ")\n"
+                << problems;
+    }
+  }
+  std::cout << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,71 @@
+// The case-table runner must pass matching runs and catch every kind of
+// mismatch; a runner that only prints its verdicts could pass while broken.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/process.hpp"
+
+namespace {
+
+struct outcome {
+  int status;
+  std::string report;
+};
+
+// Runs the case runner on `table`, with /bin as the solver folder.
+outcome run_table(const std::string &table, const std::string &solver) {
+  std::string path = ::testing::TempDir() + "case_runner_test.cases";
+  std::ofstream(path) << table;
+  auto r = support::run_program(
+      std::vector<std::string>{TOOL_BIN_DIR "/case_runner", "/bin", path,
+                               solver},
+      "");
+  return {r.status, r.out};
+}
+
+TEST(CaseRunner, MatchingRunsPass) {
+  auto r = run_table("=== echo\n--- input\na b \nc\n--- stdout\na b \nc\n"
+                     "=== no newline\n--- input\n--- stdout noeol\n\n",
+                     "cat");
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_NE(r.report.find("2 passed, 0 failed"), std::string::npos);
+}
+
+TEST(CaseRunner, MismatchesFail) {
+  struct row {
+    const char *what, *table, *solver, *report_part;
+  } rows[] = {
+      {"output", "=== t\n--- input\nab\n--- stdout\nac\n", "cat", "line 1"},
+      {"missing trailing space", "=== t\n--- input\nab \n--- stdout\nab\n",
+       "cat", "trailing space"},
+      {"final newline", "=== t\n--- input\nab\n--- stdout noeol\nab\n", "cat",
+       "standard output differs"},
+      {"exit status", "=== t\n--- stdout\n", "false", "exit status 0, got exit status 1"},
+      {"expected failure", "=== t\n--- stdout\n--- status 1\n", "true",
+       "exit status 1, got exit status 0"},
+      {"signal", "=== t\n--- stdout\n--- signal 6\n", "true", "signal 6"},
+  };
+  for (const auto &row : rows) {
+    auto r = run_table(row.table, row.solver);
+    EXPECT_EQ(r.status, 1) << row.what;
+    EXPECT_NE(r.report.find(row.report_part), std::string::npos)
+        << row.what << ":\n"
+        << r.report;
+  }
+}
+
+TEST(CaseRunner, OnlyRestrictsTheSolvers) {
+  auto r = run_table("=== skipped\n--- only other\n--- stdout\nnever\n", "cat");
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_NE(r.report.find("0 passed, 0 failed"), std::string::npos);
+}
+
+TEST(CaseRunner, MalformedTableIsAnError) {
+  EXPECT_EQ(run_table("=== t\n--- input\n", "cat").status, 2);
+  EXPECT_EQ(run_table("stray\n", "cat").status, 2);
+}
+
+} // namespace
