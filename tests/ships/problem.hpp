@@ -1,0 +1,185 @@
+// Ship placements: random fields, a brute-force counter and the canonical
+// answer form shared by every ship solver's tests and the stress tool.
+//
+// Input text: "W H", H rows, "Q1 Q2 Q3". Generated fields use only '.',
+// 'o' (must stay empty) and 'x' (must be covered), 1 to 8 rows and at most
+// 100 columns, quotas within their bounds: the input domain that every ship
+// solver shares. On it all solvers print the same count.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ships/fleet_limits.hpp"
+#include "support/rng.hpp"
+
+namespace ships_test {
+
+// Column limit of the cell-sweep solvers; the column sweep has none.
+inline constexpr int shared_max_width = 100;
+// Largest field (in cells) the brute force enumerates: 2^16 cell sets.
+inline constexpr int brute_max_cells = 16;
+
+struct field {
+  int w = 0, h = 0;
+  // h words; their first w characters are the cells (a field of 0 columns
+  // still has a word per row, as the input needs one).
+  std::vector<std::string> rows;
+  int q1 = 0, q2 = 0, q3 = 0;
+
+  std::string text() const {
+    std::string out = std::to_string(w) + " " + std::to_string(h) + "\n";
+    for (const auto &row : rows) out += row + "\n";
+    out += std::to_string(q1) + " " + std::to_string(q2) + " " +
+           std::to_string(q3) + "\n";
+    return out;
+  }
+};
+
+// A quota in 0..bound, half of the time small (0..2) so that small fields
+// often have placements.
+inline int random_quota(support::rng &rng, int bound) {
+  return rng.chance(50) ? rng.below(std::min(bound, 2) + 1)
+                        : rng.below(bound + 1);
+}
+
+// A field of min_h..max_h rows and min_w..max_w columns, at most max_cells
+// cells; each field draws its own share of 'o' and 'x' cells, so sparse,
+// dense and fully open fields all occur.
+inline field random_field(support::rng &rng, int max_h, int max_w,
+                          int min_h = 1, int min_w = 0,
+                          int max_cells = 1 << 30) {
+  field f;
+  f.h = static_cast<int>(rng.range(min_h, max_h));
+  int widest = std::max(min_w, std::min(max_w, max_cells / std::max(f.h, 1)));
+  f.w = static_cast<int>(rng.range(min_w, widest));
+  int forbidden = rng.chance(30) ? 0 : rng.below(40);
+  int required = rng.chance(40) ? 0 : rng.below(25);
+  for (int r = 0; r < f.h; ++r) {
+    std::string row;
+    for (int c = 0; c < f.w; ++c) {
+      int roll = rng.below(100);
+      row += roll < forbidden ? 'o' : roll < forbidden + required ? 'x' : '.';
+    }
+    f.rows.push_back(row.empty() ? "." : row);
+  }
+  f.q1 = random_quota(rng, ships::max_quota[0]);
+  f.q2 = random_quota(rng, ships::max_quota[1]);
+  f.q3 = random_quota(rng, ships::max_quota[2]);
+  return f;
+}
+
+// Reads an input text back into a field; nullopt when it is not one of the
+// shared domain (bad numbers, short rows, limits exceeded).
+inline std::optional<field> parse_field(const std::string &input) {
+  std::istringstream in(input);
+  field f;
+  if (!(in >> f.w >> f.h)) return std::nullopt;
+  if (f.h < 1 || f.h > ships::max_height || f.w < 0 || f.w > shared_max_width)
+    return std::nullopt;
+  for (int r = 0; r < f.h; ++r) {
+    std::string row;
+    if (!(in >> row) || static_cast<int>(row.size()) < f.w) return std::nullopt;
+    f.rows.push_back(row);
+  }
+  if (!(in >> f.q1 >> f.q2 >> f.q3)) return std::nullopt;
+  int q[3] = {f.q1, f.q2, f.q3};
+  for (int len = 0; len < 3; ++len)
+    if (q[len] < 0 || q[len] > ships::max_quota[len]) return std::nullopt;
+  return f;
+}
+
+// Counts placements by trying every set of covered cells: a set is one
+// placement exactly when each of its side-connected groups is a straight
+// run of 1 to 3 cells, it covers every 'x' and no 'o', and the runs match
+// the quotas. Needs w * h <= brute_max_cells.
+inline std::uint32_t brute_count(const field &f) {
+  const int w = f.w, h = f.h, cells = w * h;
+  std::uint32_t must = 0, banned = 0;
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) {
+      if (f.rows[r][c] == 'x') must |= 1u << (r * w + c);
+      if (f.rows[r][c] == 'o') banned |= 1u << (r * w + c);
+    }
+  const int want_cells = f.q1 + 2 * f.q2 + 3 * f.q3;
+  assert(cells <= brute_max_cells);
+  const std::uint32_t all = (1u << cells) - 1;
+  const std::uint32_t open = all & ~must & ~banned;
+  if (must & banned) return 0;
+  std::uint64_t count = 0;
+  auto occupied = [&](std::uint32_t set, int r, int c) {
+    return r >= 0 && r < h && c >= 0 && c < w && (set >> (r * w + c) & 1);
+  };
+  // Walks every subset of `open` (including the empty one).
+  for (std::uint32_t sub = open;; sub = (sub - 1) & open) {
+    const std::uint32_t set = sub | must;
+    if (std::popcount(set) == want_cells) {
+      int runs[4] = {0, 0, 0, 0};
+      std::uint32_t seen = 0;
+      bool ok = true;
+      for (int i = 0; i < cells && ok; ++i) {
+        if (!(set >> i & 1) || (seen >> i & 1)) continue;
+        // The first cell of a group in row-major order is the left or top
+        // end of a straight run.
+        const int r = i / w, c = i % w;
+        int right = 1, down = 1;
+        while (occupied(set, r, c + right)) ++right;
+        while (occupied(set, r + down, c)) ++down;
+        const int len = std::max(right, down);
+        if ((right > 1 && down > 1) || len > 3) {
+          ok = false;
+          break;
+        }
+        const int dr = down > 1; // 1: the run goes down, 0: right
+        for (int k = 0; k < len; ++k) {
+          const int rr = r + k * dr, cc = c + k * (1 - dr);
+          seen |= 1u << (rr * w + cc);
+          const int nr[4] = {rr - 1, rr + 1, rr, rr};
+          const int nc[4] = {cc, cc, cc - 1, cc + 1};
+          for (int n = 0; n < 4; ++n) {
+            if (!occupied(set, nr[n], nc[n])) continue;
+            const int along = dr ? nr[n] - r : nc[n] - c;
+            const bool in_run = dr ? nc[n] == c : nr[n] == r;
+            if (!in_run || along < 0 || along >= len) ok = false;
+          }
+        }
+        ++runs[len];
+      }
+      if (ok && runs[1] == f.q1 && runs[2] == f.q2 && runs[3] == f.q3) ++count;
+    }
+    if (sub == 0) break;
+  }
+  return static_cast<std::uint32_t>(count % ships::count_modulus);
+}
+
+// size 0: at most brute_max_cells cells; 1: up to 30 columns; 2: 5 to 8
+// rows and 50 to 100 columns.
+inline std::string generate(support::rng &rng, int size) {
+  if (size == 0)
+    return random_field(rng, ships::max_height, brute_max_cells, 1, 0,
+                        brute_max_cells)
+        .text();
+  if (size == 1) return random_field(rng, ships::max_height, 30).text();
+  return random_field(rng, ships::max_height, shared_max_width, 5, 50).text();
+}
+
+inline std::optional<std::string> brute(const std::string &input) {
+  auto f = parse_field(input);
+  if (!f || f->w * f->h > brute_max_cells) return std::nullopt;
+  return std::to_string(brute_count(*f)) + "\n";
+}
+
+// Every ship solver writes the count and a newline, byte for byte alike.
+inline std::string canonical(const std::string & /*solver*/,
+                             const std::string & /*input*/,
+                             const std::string &output) {
+  return output;
+}
+
+} // namespace ships_test
