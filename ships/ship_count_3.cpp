@@ -1,0 +1,88 @@
+// ship_count_3: the ship placement count of ship_count (same input, same
+// answer), by the look-up sweep without permission tables.
+// Method: as ship_count_2 (maskToID look-ups at every transition, counts
+// indexed (layer, a, b, d, row, number) with room for 4096 numbers), but
+// each placement test reads the field itself through canPutS2Right,
+// canPutS3Right, canPutS2Down and canPutS3Down.
+// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
+// memory O(120 * h * 4096) counts (about 31 MB).
+// Slower than ship_count: the look-ups of ship_count_2 plus up to three
+// field reads per test; h = 8, w = 100 with quotas 5 4 3 shows it.
+#include <cstdint>
+#include <iostream>
+
+#include "common/runner.hpp"
+#include "ships/ship_field.hpp"
+#include "ships/ship_lookup_sweep.hpp"
+#include "ships/ship_profile.hpp"
+
+namespace {
+
+using namespace ship_cells;
+
+// Each test checks its conditions left to right and stops at the first that
+// fails, so no cell outside the field is read.
+bool canPutS2Right(std::uint32_t mask, std::int32_t column, std::int32_t row) {
+  return column + 1 < w && maskS2Right(mask, row) &&
+         field[row][column] != cell_forbidden &&
+         field[row][column + 1] != cell_forbidden;
+}
+
+bool canPutS3Right(std::uint32_t mask, std::int32_t column, std::int32_t row) {
+  return column + 2 < w && maskS3Right(mask, row) &&
+         field[row][column] != cell_forbidden &&
+         field[row][column + 1] != cell_forbidden &&
+         field[row][column + 2] != cell_forbidden;
+}
+
+bool canPutS2Down(std::uint32_t mask, std::int32_t column, std::int32_t row) {
+  return row + 1 < h && maskS2Down(mask, row) &&
+         field[row][column] != cell_forbidden &&
+         field[row + 1][column] != cell_forbidden;
+}
+
+bool canPutS3Down(std::uint32_t mask, std::int32_t column, std::int32_t row) {
+  return row + 2 < h && maskS3Down(mask, row) &&
+         field[row][column] != cell_forbidden &&
+         field[row + 1][column] != cell_forbidden &&
+         field[row + 2][column] != cell_forbidden;
+}
+
+struct field_tests {
+  bool s1(std::uint32_t m, std::int32_t i, std::int32_t c) const {
+    return field[i][c] != cell_forbidden && maskS1(m, i);
+  }
+  bool s2Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
+    return canPutS2Right(m, c, i);
+  }
+  bool s2Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
+    return canPutS2Down(m, c, i);
+  }
+  bool s3Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
+    return canPutS3Right(m, c, i);
+  }
+  bool s3Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
+    return canPutS3Down(m, c, i);
+  }
+};
+
+void solve() {
+  read_size();
+  calc_states(0, 0);
+  state_lists rowStates = number_states(lookup_capacity);
+  read_field();
+  quotas q = read_quotas();
+  std::cout << lookup_count(rowStates, q, field_tests{}) << "\n";
+}
+
+int run() {
+  solve();
+  return 0;
+}
+
+} // namespace
+
+int main() {
+  common::full_console_setup();
+  return common::run_on_large_stack("ship_count_3", run);
+}

@@ -1,0 +1,80 @@
+// The cell sweep of the look-up revisions: counts indexed (layer, a, b, d,
+// row, mask number) with room for 4096 numbers per row, successor numbers
+// looked up in `maskToID` at every transition, zero counts skipped, and each
+// count zeroed as it is read, so no clearing pass is needed.
+//
+// The caller supplies the placement tests as an object with
+//   bool s1(mask, row, column), s2Right(...), s2Down(...), s3Right(...),
+//   s3Down(...)
+// each deciding both the profile test and the field's permission for a
+// ship whose first cell is (row, column).
+#pragma once
+
+#include <cstdint>
+
+#include "ships/ship_field.hpp"
+#include "ships/ship_profile.hpp"
+
+namespace ship_cells {
+
+inline constexpr int lookup_capacity = 4096;
+
+inline std::int32_t dp[2][max_q1 + 1][max_q2 + 1][max_q3 + 1][max_rows]
+                      [lookup_capacity];
+
+// Pushes every count of row i of column c forward.
+template <class Tests>
+void lookup_sweep_row(std::int32_t c, std::int32_t i,
+                      const state_lists &rowStates, quotas q,
+                      const Tests &tests) {
+  int cur = c & 1, nxt = (c + 1) & 1;
+  std::int32_t f = field[i][c];
+  const std::vector<std::uint32_t> &states = rowStates[i];
+  for (std::int32_t a = 0; a <= q.q1; ++a)
+    for (std::int32_t b = 0; b <= q.q2; ++b)
+      for (std::int32_t d = 0; d <= q.q3; ++d)
+        for (std::size_t k = 0; k < states.size(); ++k) {
+          std::int32_t &slot = dp[cur][a][b][d][i][k];
+          std::int32_t v = slot;
+          if (v == 0) continue;
+          slot = 0;
+          // Adds v at the successor `mask`, s rows further on.
+          auto push = [&](std::int32_t s, std::uint32_t mask, std::int32_t na,
+                          std::int32_t nb, std::int32_t nd) {
+            std::int32_t row = (i + s) % h;
+            int layer = i + s == h ? nxt : cur;
+            std::int32_t id =
+                maskToID[(static_cast<std::uint32_t>(row) << 16) | mask];
+            addMod(dp[layer][na][nb][nd][row][id], v);
+          };
+          std::uint32_t m = states[k];
+          std::uint32_t e = getMaskElement(m, i);
+          if (f != cell_required && e <= 1)
+            push(1, zeroMaskElement(m, i), a, b, d);
+          else if (e >= 2 && f != cell_forbidden)
+            push(1, dec1MaskElement(m, i), a, b, d);
+          if (a < q.q1 && tests.s1(m, i, c))
+            push(1, putShipRight(m, i, 1), a + 1, b, d);
+          if (b < q.q2 && tests.s2Right(m, i, c))
+            push(1, putShipRight(m, i, 2), a, b + 1, d);
+          if (b < q.q2 && tests.s2Down(m, i, c))
+            push(2, putShipS2Down(m, i), a, b + 1, d);
+          if (d < q.q3 && tests.s3Right(m, i, c))
+            push(1, putShipRight(m, i, 3), a, b, d + 1);
+          if (d < q.q3 && tests.s3Down(m, i, c))
+            push(3, putShipS3Down(m, i), a, b, d + 1);
+        }
+}
+
+// Sweeps the whole field from the start count and returns the answer.
+template <class Tests>
+std::int32_t lookup_count(const state_lists &rowStates, quotas q,
+                          const Tests &tests) {
+  dp[0][0][0][0][0][0] = 1;
+  for (std::int32_t c = 0; c < w; ++c)
+    for (std::int32_t i = 0; i < h; ++i)
+      lookup_sweep_row(c, i, rowStates, q, tests);
+  return sumCounts(dp[w & 1][q.q1][q.q2][q.q3][0], rowStates[0].size());
+}
+
+} // namespace ship_cells
