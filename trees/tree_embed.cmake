@@ -1,1 +1,7 @@
-# Filled in by the solver's own change.
+# The Kuhn-marking family: three revisions around one shared header.
+foreach(revision tree_embed tree_embed_2 tree_embed_3)
+  add_solver(${revision} ${revision}.cpp)
+endforeach()
+
+add_case_table(tree_embed ../tests/trees/tree_embed.cases
+               tree_embed tree_embed_2 tree_embed_3)

@@ -1,0 +1,49 @@
+// tree_embed_2: for each pair of trees, "Yes" when the pattern tree is
+// isomorphic to a subgraph of the host tree, else "No"; then the number of
+// bipartite edges built, on standard error.
+// Method: as tree_embed, but one visit stamp serves a whole matching run,
+// so a left index visited by an earlier search is never entered again.
+// The matching is then not always maximum, and the answer can be "No"
+// where the truth is "Yes": the spider pair with a centre of degree four
+// in the case table shows it.
+// Time O(n·m): a run enters each left index once; memory O(n·m) bytes.
+#include "common/runner.hpp"
+#include "trees/tree_embed_common.hpp"
+
+namespace tree_embed {
+
+void keep_right_count(int) {}
+
+// The matching need not be maximum here, so the walk can meet a free
+// position; it passes over it.
+void dfs2(int a, bytes &res) {
+  res[a] = 1;
+  for (int b : go[a]) {
+    int a2 = match[b];
+    if (a2 == -1) continue;
+    if (!res[a2]) dfs2(a2, res);
+  }
+}
+
+// One stamp for the whole run; a second failed left index ends it.
+bool kun(bytes &res) {
+  ++used_top;
+  const int s = static_cast<int>(res.size());
+  if (s == 0) return true;
+  int unmatched = -1;
+  for (int i = 0; i < s; ++i) {
+    if (dfs1(i)) continue;
+    if (unmatched != -1) return false;
+    unmatched = i;
+  }
+  if (unmatched == -1) return true;
+  dfs2(unmatched, res);
+  return false;
+}
+
+} // namespace tree_embed
+
+int main() {
+  common::full_console_setup();
+  return common::run_on_large_stack("tree_embed_2", tree_embed::run);
+}
