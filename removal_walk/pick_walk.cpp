@@ -1,0 +1,38 @@
+// pick_walk: total cost of removing 1 ... n in increasing order from a
+// sequence with a cursor that walks along it.
+// Method: direct simulation; a removal costs the smaller of the distances
+// from the cursor to the two gaps around the element, plus one.
+// Time O(n^2), memory O(n).
+// Input that is not the numbers 1 ... n once each fails the assertion in
+// `find` (this source, line 22) before anything is written.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/runner.hpp"
+#include "removal_walk/removal_walk.hpp"
+
+namespace {
+
+// Smallest index of `value` in the sequence, which must hold it.
+std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (numbers[i] == value) return static_cast<std::int32_t>(i);
+  assert(false);
+  std::abort();
+}
+
+// Steps to the nearer gap around entry p, plus one; the second distance
+// wins a tie.
+std::int64_t step_cost(std::int32_t c, std::int32_t p) {
+  const std::int64_t to_left = std::abs(std::int64_t{c} - p);
+  const std::int64_t to_right = std::abs(std::int64_t{c} - (p + 1));
+  return (to_left < to_right ? to_left : to_right) + 1;
+}
+
+int run() { return removal_walk::run(find, step_cost); }
+
+} // namespace
+
+int main() { return common::run_on_large_stack("pick_walk", run); }

@@ -1,0 +1,36 @@
+// pick_walk_2: total cost of removing 1 ... n in increasing order from a
+// sequence with a cursor that walks along it.
+// Method: direct simulation; a removal costs p - c + 1 when the element
+// lies at or after the cursor, c - p when before it.
+// Time O(n^2), memory O(n).
+// Input that is not the numbers 1 ... n once each fails the assertion in
+// `find` (this source, line 22) before anything is written.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/runner.hpp"
+#include "removal_walk/removal_walk.hpp"
+
+namespace {
+
+// Smallest index of `value` in the sequence, which must hold it.
+std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (numbers[i] == value) return static_cast<std::int32_t>(i);
+  assert(false);
+  std::abort();
+}
+
+// Cursor at gap c, element at entry p: walk right to gap p, or left to
+// gap p + 1, then one more for the removal.
+std::int64_t step_cost(std::int32_t c, std::int32_t p) {
+  return p >= c ? std::int64_t{p} - c + 1 : std::int64_t{c} - p;
+}
+
+int run() { return removal_walk::run(find, step_cost); }
+
+} // namespace
+
+int main() { return common::run_on_large_stack("pick_walk_2", run); }

@@ -1,0 +1,90 @@
+// pick_walk and pick_walk_2 against each other and against a direct
+// simulation: every permutation up to six numbers, seeded random ones, and
+// a walk whose total needs more than 32 bits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "removal_walk/problem.hpp"
+#include "support/process.hpp"
+#include "support/rng.hpp"
+
+namespace {
+
+namespace rw = removal_walk_test;
+
+const char *const solvers[] = {"pick_walk", "pick_walk_2"};
+
+// Runs one revision and checks that it ended cleanly and quietly.
+std::string solve(const std::string &solver, const std::string &input) {
+  auto r = support::run_program(SOLVER_BIN_DIR "/" + solver, input);
+  EXPECT_EQ(r.signal, 0) << solver << "\n" << input;
+  EXPECT_EQ(r.status, 0) << solver << "\n" << input;
+  EXPECT_EQ(r.err, "") << solver << "\n" << input;
+  return r.out;
+}
+
+void expect_both(const std::string &input, const std::string &expected) {
+  for (const char *solver : solvers)
+    EXPECT_EQ(solve(solver, input), expected) << solver << "\n" << input;
+}
+
+// The simulation itself, on walks counted by hand.
+TEST(RemovalWalkBrute, CountsHandWalks) {
+  struct row {
+    std::vector<std::int32_t> numbers;
+    const char *total;
+  } rows[] = {
+      {{}, "0\n"},
+      {{1}, "1\n"},
+      {{1, 2, 3}, "5\n"},
+      {{3, 2, 1}, "3\n"},
+      {{2, 1}, "2\n"},
+      {{2, 3, 1}, "4\n"},
+      {{3, 1, 5, 2, 4}, "11\n"},
+  };
+  for (const auto &row : rows)
+    EXPECT_EQ(rw::brute(rw::format(row.numbers)), row.total)
+        << rw::format(row.numbers);
+  EXPECT_EQ(rw::brute("2\n1 1\n"), std::nullopt);
+  EXPECT_EQ(rw::brute("3\n1 2\n"), std::nullopt);
+}
+
+TEST(RemovalWalk, EveryPermutationUpToSix) {
+  for (int n = 0; n <= 6; ++n) {
+    std::vector<std::int32_t> numbers(n);
+    for (int k = 0; k < n; ++k) numbers[k] = k + 1;
+    do {
+      const auto input = rw::format(numbers);
+      expect_both(input, *rw::brute(input));
+    } while (std::next_permutation(numbers.begin(), numbers.end()));
+  }
+}
+
+TEST(RemovalWalk, RandomPermutations) {
+  support::rng rng(404);
+  for (int size : {0, 1, 2})
+    for (int k = 0; k < (size == 0 ? 100 : size == 1 ? 30 : 2); ++k) {
+      const auto input = rw::generate(rng, size);
+      const auto expected = rw::brute(input);
+      ASSERT_TRUE(expected) << input;
+      expect_both(input, *expected);
+    }
+}
+
+// 1 3 5 ... 6 4 2: each removal passes every number still present, so the
+// total is n (n + 1) / 2, beyond 32 bits for n = 100000.
+TEST(RemovalWalk, TotalBeyond32Bits) {
+  const int n = 100000;
+  std::vector<std::int32_t> numbers;
+  for (int v = 1; v <= n; v += 2) numbers.push_back(v);
+  for (int v = n; v >= 2; v -= 2) numbers.push_back(v);
+  const std::int64_t total = std::int64_t{n} * (n + 1) / 2;
+  ASSERT_GT(total, std::int64_t{1} << 32);
+  expect_both(rw::format(numbers), std::to_string(total) + "\n");
+}
+
+} // namespace
