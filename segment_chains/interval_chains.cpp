@@ -1,0 +1,74 @@
+// interval_chains: partition of integer segments into chains in which each
+// segment starts strictly after the previous one ends; prints the number of
+// chains and the 1-based input positions of every chain.
+// Method: segments by increasing left end, each appended to the chain with
+// the greatest end below its left end, found by a rank query on an
+// order-statistics set of chain ends.
+// Time O(n log n), memory O(n).
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/checked_read.hpp"
+#include "common/error_exit.hpp"
+#include "common/runner.hpp"
+#include "segment_chains/chain_partition.hpp"
+
+namespace {
+
+using segment_chains::seg;
+
+// Left ends below 1 leave the greedy step without a defined predecessor.
+constexpr int min_left_end = 1;
+
+constexpr int int_max = std::numeric_limits<std::int32_t>::max();
+
+// Reads one end of segment i (0-based); the message is built only on failure.
+int read_end(int i, const char *which) {
+  int value;
+  if (std::cin >> value) return value;
+  common::detail::fail_read(std::cin,
+                            std::string("the ") + which + " end of segment " +
+                                std::to_string(i + 1),
+                            "a 32-bit integer");
+}
+
+std::vector<seg> read_segments() {
+  int n = common::read_int32("the segment count");
+  common::check_range(n, 0, int_max, "segment count");
+  std::vector<seg> segments; // grows with the input, not with the count
+  for (int i = 0; i < n; ++i) {
+    int l = read_end(i, "left");
+    int r = read_end(i, "right");
+    if (l < min_left_end) {
+      common::check_range(l, min_left_end, int_max,
+                          "segment " + std::to_string(i + 1) + ": left end");
+    }
+    segments.push_back({i, l, r});
+  }
+  return segments;
+}
+
+void write_chains(const segment_chains::chains &result) {
+  std::cout << result.tails.size() - 1 << '\n';
+  std::vector<int> chain;
+  for (const auto &[r, id] : result.tails) {
+    if (id == -1) continue;
+    segment_chains::collect_chain(result.prevInChain, id, chain);
+    std::cout << chain.size() << '\n';
+    for (int member : chain) std::cout << member + 1 << ' ';
+    std::cout << '\n';
+  }
+}
+
+int run() {
+  std::vector<seg> segments = read_segments();
+  write_chains(segment_chains::build_chains(segments));
+  return 0;
+}
+
+} // namespace
+
+int main() { return common::run_on_large_stack("interval_chains", run); }

@@ -1,0 +1,102 @@
+// Segment chains: random segments, a plain-vector simulation of the greedy
+// that gives the exact expected output for up to 16 segments (where the
+// order of equal left ends is the input order), and the canonical form of
+// an answer (the bytes as written).
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/rng.hpp"
+
+namespace segment_chains_test {
+
+// Up to this many segments, equal left ends keep their input order.
+inline constexpr int brute_max_segments = 16;
+
+struct segment {
+  int l, r;
+};
+
+inline std::string to_input(const std::vector<segment> &segments) {
+  std::ostringstream out;
+  out << segments.size() << '\n';
+  for (const auto &s : segments) out << s.l << ' ' << s.r << '\n';
+  return out.str();
+}
+
+// Left ends from 1 up, over a range narrow enough for many ties and
+// touching ends; right ends mostly at or after the left end, sometimes
+// before it, at 0 or below 0.
+inline std::string generate(support::rng &rng, int size) {
+  static const int max_count[] = {brute_max_segments, 2000, 200000};
+  static const int left_range[] = {12, 3000, 1000000000};
+  static const int max_length[] = {5, 200, 2000000};
+  int n = static_cast<int>(rng.range(0, max_count[size]));
+  std::vector<segment> segments(n);
+  for (auto &s : segments) {
+    s.l = static_cast<int>(rng.range(1, left_range[size]));
+    if (rng.chance(8))
+      s.r = static_cast<int>(rng.range(-3, s.l - 1));
+    else
+      s.r = s.l + static_cast<int>(rng.range(0, max_length[size]));
+  }
+  return to_input(segments);
+}
+
+// The greedy on plain vectors: each segment, by increasing left end and in
+// input order among equal ones, extends the chain whose last segment has
+// the greatest (r, position) with 0 <= r < l; chain ends below 0 rank
+// under the start marker and are never extended.
+inline std::optional<std::string> brute(const std::string &input) {
+  std::istringstream in(input);
+  int n = 0;
+  in >> n;
+  if (n > brute_max_segments) return std::nullopt;
+  std::vector<segment> segments(n);
+  for (auto &s : segments) in >> s.l >> s.r;
+  std::vector<int> by_left(n);
+  for (int i = 0; i < n; ++i) by_left[i] = i;
+  std::stable_sort(by_left.begin(), by_left.end(),
+                   [&](int a, int b) { return segments[a].l < segments[b].l; });
+
+  std::vector<std::vector<int>> chains;
+  auto end_of = [&](const std::vector<int> &chain) {
+    return std::make_tuple(segments[chain.back()].r, chain.back());
+  };
+  for (int id : by_left) {
+    std::vector<int> *best = nullptr;
+    for (auto &chain : chains) {
+      int r = segments[chain.back()].r;
+      if (r < 0 || r >= segments[id].l) continue;
+      if (!best || end_of(chain) > end_of(*best)) best = &chain;
+    }
+    if (best)
+      best->push_back(id);
+    else
+      chains.push_back({id});
+  }
+  std::sort(chains.begin(), chains.end(), [&](const auto &a, const auto &b) {
+    return end_of(a) < end_of(b);
+  });
+
+  std::ostringstream out;
+  out << chains.size() << '\n';
+  for (const auto &chain : chains) {
+    out << chain.size() << '\n';
+    for (int id : chain) out << id + 1 << ' ';
+    out << '\n';
+  }
+  return out.str();
+}
+
+inline std::string canonical(const std::string &, const std::string &,
+                             const std::string &output) {
+  return output;
+}
+
+} // namespace segment_chains_test
