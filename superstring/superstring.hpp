@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -126,22 +127,32 @@ private:
   std::vector<std::int32_t> entries_;
 };
 
-// Fills best for every mask in increasing order.
+// Fills best for every mask in increasing order: best[j][mask] is the
+// least addCost[k][j] + best[k][mask without j] over the words k of mask.
+// k = j never gives less (best[j][mask without j] is still no_string), so
+// only the words of mask without j are tried.
 inline void fill_best(subset_table &best,
                       const std::vector<std::vector<std::int32_t>> &addCost,
                       const std::vector<std::string> &words) {
   const int n = static_cast<int>(words.size());
   for (int i = 0; i < n; ++i)
     best(i, 1u << i) = static_cast<std::int32_t>(words[i].size());
+  // into[j * n + k] = addCost[k][j], so the scan over k reads one row.
+  std::vector<std::int32_t> into(static_cast<std::size_t>(n) * n);
+  for (int j = 0; j < n; ++j)
+    for (int k = 0; k < n; ++k) into[j * n + k] = addCost[k][j];
   const std::uint32_t full = (1u << n) - 1;
-  for (std::uint32_t mask = 0; mask <= full; ++mask) {
-    for (int j = 0; j < n; ++j) {
-      if (!(mask >> j & 1)) continue;
+  for (std::uint32_t mask = 1; mask <= full; ++mask) {
+    for (std::uint32_t js = mask; js != 0; js &= js - 1) {
+      const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);
+      const std::int32_t *cost = &into[j * n];
+      const std::int32_t *before = &best(0, prev);
       std::int32_t value = best(j, mask);
-      for (int k = 0; k < n; ++k)
-        if (mask >> k & 1)
-          value = std::min(value, addCost[k][j] + best(k, prev));
+      for (std::uint32_t ks = prev; ks != 0; ks &= ks - 1) {
+        const int k = std::countr_zero(ks);
+        value = std::min(value, cost[k] + before[k]);
+      }
       best(j, mask) = value;
     }
   }
