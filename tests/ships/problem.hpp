@@ -49,9 +49,62 @@ inline int random_quota(support::rng &rng, int bound) {
                         : rng.below(bound + 1);
 }
 
-// A field of min_h..max_h rows and min_w..max_w columns, at most max_cells
-// cells; each field draws its own share of 'o' and 'x' cells, so sparse,
-// dense and fully open fields all occur.
+namespace detail {
+
+// Marks: each field draws its own share of 'o' and 'x' cells, so sparse,
+// dense and unmarked fields all occur; quotas at random.
+inline void mark_at_random(support::rng &rng, field &f) {
+  const int forbidden = rng.chance(30) ? 0 : rng.below(40);
+  const int required = rng.chance(40) ? 0 : rng.below(25);
+  for (auto &row : f.rows)
+    for (auto &cell : row) {
+      const int roll = rng.below(100);
+      cell = roll < forbidden ? 'o' : roll < forbidden + required ? 'x' : '.';
+    }
+  f.q1 = random_quota(rng, ships::max_quota[0]);
+  f.q2 = random_quota(rng, ships::max_quota[1]);
+  f.q3 = random_quota(rng, ships::max_quota[2]);
+}
+
+// Plants random ships that share no side, marks some of their cells 'x'
+// and some other cells 'o', and asks for exactly the planted fleet: the
+// count is at least 1.
+inline void mark_planted(support::rng &rng, field &f) {
+  const int h = f.h, w = f.w;
+  std::vector<char> ship(static_cast<std::size_t>(h) * w, 0);
+  auto taken = [&](int r, int c) {
+    return r >= 0 && r < h && c >= 0 && c < w && ship[r * w + c];
+  };
+  int planted[3] = {0, 0, 0};
+  for (int tries = static_cast<int>(rng.range(0, h * w)); tries > 0; --tries) {
+    const int len = 1 + rng.below(3), down = rng.below(2);
+    const int r = rng.below(h), c = rng.below(w);
+    if (planted[len - 1] == ships::max_quota[len - 1]) continue;
+    if (r + (len - 1) * down >= h || c + (len - 1) * (1 - down) >= w) continue;
+    bool free = true;
+    for (int k = 0; k < len && free; ++k) {
+      const int rr = r + k * down, cc = c + k * (1 - down);
+      free = !taken(rr, cc) && !taken(rr - 1, cc) && !taken(rr + 1, cc) &&
+             !taken(rr, cc - 1) && !taken(rr, cc + 1);
+    }
+    if (!free) continue;
+    for (int k = 0; k < len; ++k)
+      ship[(r + k * down) * w + c + k * (1 - down)] = 1;
+    ++planted[len - 1];
+  }
+  const int required = rng.below(60), forbidden = rng.below(40);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c)
+      f.rows[r][c] = ship[r * w + c] ? (rng.chance(required) ? 'x' : '.')
+                                     : (rng.chance(forbidden) ? 'o' : '.');
+  f.q1 = planted[0], f.q2 = planted[1], f.q3 = planted[2];
+}
+
+} // namespace detail
+
+// A field of min_h..max_h rows and min_w..max_w columns and at most
+// max_cells cells. Half of the fields (those with columns) hold a planted
+// fleet that fits their marks; the others are marked at random.
 inline field random_field(support::rng &rng, int max_h, int max_w,
                           int min_h = 1, int min_w = 0,
                           int max_cells = 1 << 30) {
@@ -59,19 +112,12 @@ inline field random_field(support::rng &rng, int max_h, int max_w,
   f.h = static_cast<int>(rng.range(min_h, max_h));
   int widest = std::max(min_w, std::min(max_w, max_cells / std::max(f.h, 1)));
   f.w = static_cast<int>(rng.range(min_w, widest));
-  int forbidden = rng.chance(30) ? 0 : rng.below(40);
-  int required = rng.chance(40) ? 0 : rng.below(25);
-  for (int r = 0; r < f.h; ++r) {
-    std::string row;
-    for (int c = 0; c < f.w; ++c) {
-      int roll = rng.below(100);
-      row += roll < forbidden ? 'o' : roll < forbidden + required ? 'x' : '.';
-    }
-    f.rows.push_back(row.empty() ? "." : row);
-  }
-  f.q1 = random_quota(rng, ships::max_quota[0]);
-  f.q2 = random_quota(rng, ships::max_quota[1]);
-  f.q3 = random_quota(rng, ships::max_quota[2]);
+  f.rows.assign(f.h, std::string(f.w, '.'));
+  if (f.w > 0 && rng.chance(50))
+    detail::mark_planted(rng, f);
+  else
+    detail::mark_at_random(rng, f);
+  if (f.w == 0) f.rows.assign(f.h, "."); // the input still needs a word
   return f;
 }
 
