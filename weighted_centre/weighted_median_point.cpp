@@ -1,0 +1,99 @@
+// weighted_median_point: the point minimising the weighted sum of Chebyshev
+// distances to n weighted points (over all real points, for non-negative
+// weights), printed with doubled coordinates.
+// Method: in rotated coordinates u = a - b, v = a + b the cost separates,
+// so the weighted medians U of u and V of v are taken independently and
+// (U + V, V - U) is the doubled point.
+// Time O(n log n) (two sorts), memory O(n).
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "common/checked_read.hpp"
+#include "common/error_exit.hpp"
+#include "common/runner.hpp"
+#include "weighted_centre/weighted_input.hpp"
+
+namespace {
+
+using weighted_centre::wide;
+
+struct point {
+  std::int32_t u = 0;
+  std::int32_t v = 0;
+  std::int64_t weight = 0;
+};
+
+// Coordinates need |a| + |b| below 2^31 so that u and v fit in 32 bits.
+constexpr std::int64_t max_coordinate_sum = INT32_MAX;
+// The doubled weight total must fit in 64 bits.
+constexpr wide min_total = INT64_MIN / 2, max_total = INT64_MAX / 2;
+
+// The first position at which twice the running weight sum reaches W;
+// position 0 when none does (only for negative W). The running sums are
+// exact: with weights of both signs they may pass 64 bits on the way.
+std::int32_t median(const std::vector<point> &points, std::int32_t point::*key,
+                    wide total) {
+  wide running = 0;
+  for (const point &p : points) {
+    running += p.weight;
+    if (2 * running >= total) return p.*key;
+  }
+  return points.front().*key;
+}
+
+std::int32_t checked_result(std::int64_t value, const char *what) {
+  common::check_range<std::int64_t>(value, INT32_MIN, INT32_MAX, what);
+  return static_cast<std::int32_t>(value);
+}
+
+int run() {
+  std::int32_t n = common::read_int32("n");
+  common::check_range<std::int32_t>(n, 1, INT32_MAX, "n");
+
+  // Grown while reading, so a large n with a short input costs no memory.
+  std::vector<point> points;
+  points.reserve(std::min(n, std::int32_t{1} << 20));
+  wide total = 0;
+  for (std::int64_t i = 1; i <= n; ++i) {
+    points.push_back({0, 0, weighted_centre::read_weight(i)});
+    total += points.back().weight;
+  }
+  if (total < min_total || total > max_total) {
+    common::fail("weight total " + weighted_centre::to_string(total) +
+                 " is outside " + weighted_centre::to_string(min_total) + ".." +
+                 weighted_centre::to_string(max_total));
+  }
+
+  for (std::int64_t i = 1; i <= n; ++i) {
+    std::int64_t a = weighted_centre::read_coordinate("a", i);
+    std::int64_t b = weighted_centre::read_coordinate("b", i);
+    std::int64_t size = std::abs(a) + std::abs(b);
+    if (size > max_coordinate_sum) {
+      common::fail("point " + std::to_string(i) + ": |a| + |b| " +
+                   std::to_string(size) + " is outside 0.." +
+                   std::to_string(max_coordinate_sum));
+    }
+    point &p = points[i - 1];
+    p.u = static_cast<std::int32_t>(a - b);
+    p.v = static_cast<std::int32_t>(a + b);
+  }
+
+  std::sort(points.begin(), points.end(),
+            [](const point &x, const point &y) { return x.u < y.u; });
+  std::int64_t u_median = median(points, &point::u, total);
+  std::sort(points.begin(), points.end(),
+            [](const point &x, const point &y) { return x.v < y.v; });
+  std::int64_t v_median = median(points, &point::v, total);
+
+  std::int32_t first = checked_result(u_median + v_median, "result U + V");
+  std::int32_t second = checked_result(v_median - u_median, "result V - U");
+  std::cout << first << " " << second << "\n";
+  return 0;
+}
+
+} // namespace
+
+int main() { return common::run_on_large_stack("weighted_median_point", run); }
