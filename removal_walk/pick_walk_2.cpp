@@ -1,12 +1,11 @@
 // pick_walk_2: total cost of removing 1 ... n in increasing order from a
-// sequence with a cursor that walks along it.
+// sequence with a cursor that walks along it, in O(n^2) time, O(n) memory.
 // Method: direct simulation; a removal costs p - c + 1 when the element
 // lies at or after the cursor, c - p when before it.
-// Time O(n^2), memory O(n).
 // Input that is not the numbers 1 ... n once each fails the assertion in
 // `find` (this source, line 22) before anything is written.
+#include <algorithm>
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,8 +16,9 @@ namespace {
 
 // Smallest index of `value` in the sequence, which must hold it.
 std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (numbers[i] == value) return static_cast<std::int32_t>(i);
+  const auto at = std::find(numbers.begin(), numbers.end(), value);
+  if (at != numbers.end())
+    return static_cast<std::int32_t>(at - numbers.begin());
   assert(false);
   std::abort();
 }

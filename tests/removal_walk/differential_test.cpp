@@ -49,6 +49,11 @@ TEST(RemovalWalkBrute, CountsHandWalks) {
   for (const auto &row : rows)
     EXPECT_EQ(rw::brute(rw::format(row.numbers)), row.total)
         << rw::format(row.numbers);
+  for (int n : {5, 6}) {
+    const std::int64_t total = std::int64_t{n} * (n + 1) / 2;
+    EXPECT_EQ(rw::brute(rw::format(rw::zigzag(n))),
+              std::to_string(total) + "\n");
+  }
   EXPECT_EQ(rw::brute("2\n1 1\n"), std::nullopt);
   EXPECT_EQ(rw::brute("3\n1 2\n"), std::nullopt);
 }
@@ -75,13 +80,10 @@ TEST(RemovalWalk, RandomPermutations) {
     }
 }
 
-// 1 3 5 ... 6 4 2: each removal passes every number still present, so the
-// total is n (n + 1) / 2, beyond 32 bits for n = 100000.
+// The costliest walk, whose total n (n + 1) / 2 needs more than 32 bits.
 TEST(RemovalWalk, TotalBeyond32Bits) {
   const int n = 100000;
-  std::vector<std::int32_t> numbers;
-  for (int v = 1; v <= n; v += 2) numbers.push_back(v);
-  for (int v = n; v >= 2; v -= 2) numbers.push_back(v);
+  const auto numbers = rw::zigzag(n);
   const std::int64_t total = std::int64_t{n} * (n + 1) / 2;
   ASSERT_GT(total, std::int64_t{1} << 32);
   expect_both(rw::format(numbers), std::to_string(total) + "\n");

@@ -29,6 +29,15 @@ inline std::vector<std::int32_t> random_permutation(support::rng &rng, int n) {
   return numbers;
 }
 
+// 1 3 5 ... 6 4 2: every removal passes all numbers still present, the
+// costliest walk there is; its total is n (n + 1) / 2.
+inline std::vector<std::int32_t> zigzag(int n) {
+  std::vector<std::int32_t> numbers;
+  for (int v = 1; v <= n; v += 2) numbers.push_back(v);
+  for (int v = n - n % 2; v >= 2; v -= 2) numbers.push_back(v);
+  return numbers;
+}
+
 // Sizes: 0 = up to 8 numbers, 1 = up to 2000, 2 = 20000 to 50000 (the
 // solvers are quadratic).
 inline std::string generate(support::rng &rng, int size) {
