@@ -1,0 +1,161 @@
+// How the engine-based solvers meet the limits of the machine and of the
+// pipe: a table that does not fit in memory ends the run with a message,
+// and tree_contains_3 hands every answer over as soon as it is known.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "support/process.hpp"
+#include "trees/problem.hpp"
+
+namespace {
+
+const char *const solvers[] = {"tree_contains", "tree_contains_2",
+                               "tree_contains_3"};
+
+std::string solver_path(const char *solver) {
+  return std::string(SOLVER_BIN_DIR "/") + solver;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// Runs the solver with its address space capped at `limit_kib` (the
+// sanitizer's shadow memory cannot live under such a cap, so there the
+// run is uncapped).
+support::run_result run_capped(const char *solver, const std::string &input,
+                               long limit_kib) {
+  if (address_sanitizer)
+    return support::run_program(solver_path(solver), input);
+  return support::run_program(
+      {"/bin/sh", "-c",
+       "ulimit -v " + std::to_string(limit_kib) + " && exec \"$0\"",
+       solver_path(solver)},
+      input);
+}
+
+std::string path_pair(int n, int m) {
+  return trees_test::input_text(
+      {{trees_test::path_tree(n), trees_test::path_tree(m)}});
+}
+
+// 100000 x 200000 ints are about 76 GiB: more than the machine holds, so
+// the solvers stop before filling the table (under the cap as well, should
+// the machine be that large). The answer of the earlier case stays.
+TEST(TreeContainsLimits, TableBeyondTheMachine) {
+  std::string input = "2\n1\n1\n" + path_pair(100000, 100000).substr(2);
+  for (const char *solver : solvers) {
+    SCOPED_TRACE(solver);
+    auto r = run_capped(solver, input, 4L << 20);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "YES\n");
+    EXPECT_EQ(r.err, std::string(solver) +
+                         ": case 2: not enough memory for the table of "
+                         "100000 x 200000 entries (76293 MiB)\n");
+  }
+}
+
+// 100000 x 4000 ints (1.5 GiB) fit in the machine but not under a 1 GiB
+// cap: the allocation itself fails, and the same message follows.
+TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
+  if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
+  for (const char *solver : solvers) {
+    SCOPED_TRACE(solver);
+    auto r = run_capped(solver, path_pair(100000, 2000), 1L << 20);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(solver) +
+                         ": case 1: not enough memory for the table of "
+                         "100000 x 4000 entries (1525 MiB)\n");
+  }
+}
+
+// A child with pipes on both ends, fed piece by piece.
+struct child {
+  pid_t pid = -1;
+  int in = -1, out = -1;
+
+  explicit child(const std::string &path) {
+    int to_child[2], from_child[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      dup2(to_child[0], 0);
+      dup2(from_child[1], 1);
+      for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]})
+        close(fd);
+      execl(path.c_str(), path.c_str(), static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    in = to_child[1];
+    out = from_child[0];
+  }
+
+  void write_text(const std::string &text) {
+    ASSERT_EQ(write(in, text.data(), text.size()),
+              static_cast<ssize_t>(text.size()));
+  }
+
+  // What arrives on standard output within `seconds`, up to `want` bytes.
+  std::string read_for(double seconds, std::size_t want) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration<double>(seconds);
+    while (got.size() < want) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd fd{out, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+      char buffer[256];
+      ssize_t n = read(out, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, n);
+    }
+    return got;
+  }
+
+  // Closes standard input and returns the rest of the output.
+  std::string finish() {
+    close(in);
+    std::string rest = read_for(60, SIZE_MAX);
+    close(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return rest;
+  }
+};
+
+// The first case is complete while the second is still to come:
+// tree_contains_3 answers it at once; the other two write everything at
+// exit.
+TEST(TreeContainsLimits, OnlyTheThirdRevisionFlushesEveryCase) {
+  signal(SIGPIPE, SIG_IGN);
+  for (const char *solver : solvers) {
+    SCOPED_TRACE(solver);
+    bool flushes = std::string(solver) == "tree_contains_3";
+    child c(solver_path(solver));
+    ASSERT_GT(c.pid, 0);
+    c.write_text("2\n2\n1 2\n2\n2 1\n");
+    std::string early = c.read_for(flushes ? 30 : 0.3, 4);
+    EXPECT_EQ(early, flushes ? "YES\n" : "");
+    c.write_text("1\n2\n1 2\n");
+    EXPECT_EQ(early + c.finish(), "YES\nNO\n");
+  }
+}
+
+} // namespace
