@@ -1,0 +1,98 @@
+// gen_trees: tree-pair inputs for both tree-containment families.
+//
+//   gen_trees HOST N PATTERN M SEED   one case: a host of N vertices and a
+//                                     pattern of M vertices
+//   gen_trees small T SEED            T small random cases (hosts up to 12
+//                                     vertices, patterns up to 8)
+//
+// HOST:    path           1 - 2 - ... - N, rooted at an end: the deepest
+//                         recursion a host of N vertices can give
+//          random         uniformly shaped random tree, random labels
+//          star           centre 1 with N - 1 leaves
+//          star_of_paths  centre 1 with about sqrt(N) legs of equal length
+//          caterpillar    a spine of N / 5 vertices, the rest as leaves
+// PATTERN: path, random, star, caterpillar (spine M / 5) as above;
+//          spider         centre 1 with max(3, sqrt(M)) legs of equal length
+//          embed          a random connected part of the host, relabelled:
+//                         always contained
+//
+// Every shape is seeded by SEED through the project's generator, so an
+// input is the same on every machine.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/rng.hpp"
+#include "trees/problem.hpp"
+
+namespace {
+
+using trees_test::tree;
+
+[[noreturn]] void usage(const std::string &why) {
+  std::cerr << "gen_trees: " << why
+            << "\nusage: gen_trees HOST N PATTERN M SEED | gen_trees small "
+               "T SEED\n";
+  std::exit(2);
+}
+
+int legs_for(int n, int at_least) {
+  int legs = static_cast<int>(std::lround(std::sqrt(std::max(0, n - 1))));
+  return std::max(legs, at_least);
+}
+
+tree shape(support::rng &rng, const std::string &kind, int n) {
+  if (kind == "path") return trees_test::path_tree(n);
+  if (kind == "random") return trees_test::random_tree(rng, n);
+  if (kind == "star") return trees_test::star_tree(n);
+  if (kind == "star_of_paths")
+    return trees_test::spider_tree(n, legs_for(n, 1));
+  if (kind == "spider") return trees_test::spider_tree(n, legs_for(n, 3));
+  if (kind == "caterpillar")
+    return trees_test::caterpillar_tree(rng, n, std::max(1, n / 5));
+  usage("unknown shape '" + kind + "'");
+}
+
+int positive(const char *text, const char *what) {
+  char *end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value < 1 || value > 100000000)
+    usage(std::string(what) + " must be a positive number");
+  return static_cast<int>(value);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<trees_test::tree_case> cases;
+  if (args.size() == 3 && args[0] == "small") {
+    int count = positive(argv[2], "T");
+    support::rng rng(std::strtoull(argv[3], nullptr, 10));
+    for (int i = 0; i < count; ++i)
+      cases.push_back(trees_test::random_case(rng, trees_test::brute_max_host,
+                                              trees_test::brute_max_pattern));
+  } else if (args.size() == 5) {
+    int n = positive(argv[2], "N");
+    int m = positive(argv[4], "M");
+    support::rng rng(std::strtoull(argv[5], nullptr, 10));
+    trees_test::tree_case c;
+    c.host = shape(rng, args[0], n);
+    if (args[2] == "embed") {
+      if (m > n) usage("an embedded pattern cannot exceed the host");
+      c.pattern = trees_test::relabelled(
+          rng, trees_test::random_subtree(rng, c.host, m));
+    } else {
+      c.pattern = shape(rng, args[2], m);
+    }
+    cases.push_back(c);
+  } else {
+    usage("wrong number of arguments");
+  }
+  std::string text = trees_test::input_text(cases);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
