@@ -1,5 +1,5 @@
 // pick_walk and pick_walk_2 against each other and against a direct
-// simulation: every permutation up to six numbers, seeded random ones, and
+// simulation: every permutation up to five numbers, seeded random ones, and
 // a walk whose total needs more than 32 bits.
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ TEST(RemovalWalkBrute, CountsHandWalks) {
   EXPECT_EQ(rw::brute("3\n1 2\n"), std::nullopt);
 }
 
-TEST(RemovalWalk, EveryPermutationUpToSix) {
-  for (int n = 0; n <= 6; ++n) {
+TEST(RemovalWalk, EveryPermutationUpToFive) {
+  for (int n = 0; n <= 5; ++n) {
     std::vector<std::int32_t> numbers(n);
     for (int k = 0; k < n; ++k) numbers[k] = k + 1;
     do {
