@@ -29,10 +29,10 @@ constexpr int int_max = std::numeric_limits<std::int32_t>::max();
 int read_end(int i, const char *which) {
   int value;
   if (std::cin >> value) return value;
-  common::detail::fail_read(std::cin,
-                            std::string("the ") + which + " end of segment " +
-                                std::to_string(i + 1),
-                            "a 32-bit integer");
+  std::string what =
+      std::string("the ") + which + " end of segment " + std::to_string(i + 1);
+  if (std::cin.eof()) common::fail("input ended before " + what);
+  common::fail(what + " is not a 32-bit integer");
 }
 
 std::vector<seg> read_segments() {

@@ -84,8 +84,8 @@ inline relation read_relation(std::istream &in) {
   constexpr int int_max = std::numeric_limits<std::int32_t>::max();
   relation rel;
   rel.n = common::read_int32(in, "the item count");
-  int m = common::read_int32(in, "the relation count");
   common::check_range(rel.n, 0, int_max, "item count");
+  int m = common::read_int32(in, "the relation count");
   common::check_range(m, 0, int_max, "relation count");
   if (rel.n == 0 && m > 0) {
     common::fail("relation count " + std::to_string(m) +
