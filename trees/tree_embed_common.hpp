@@ -21,12 +21,9 @@
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+#include "trees/tree_embed_limits.hpp"
 
 namespace tree_embed {
-
-// Table capacities: host vertices and pattern vertices.
-inline constexpr int max_n = 200005;
-inline constexpr int max_m = 20005;
 
 using bytes = std::vector<std::uint8_t>;
 
