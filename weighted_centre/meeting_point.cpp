@@ -5,6 +5,9 @@
 // Method: exhaustive search of every integer point of the box, no pruning.
 // Time O(width * height * n), memory O(n).
 // Slow by design: a box of 300 x 300 with 10^4 points is 9 * 10^8 terms.
+// Tries integer points only, so its cost can exceed the real optimum's:
+// unit weights at (0, 0), (1, 0), (0, 1) give 0 0 (cost 2), while the
+// median point (1/2, 1/2) costs 3/2.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

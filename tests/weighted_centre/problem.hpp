@@ -195,6 +195,10 @@ inline std::string canonical(const std::string &solver,
   if (!(in >> P >> Q) ||
       output != std::to_string(P) + " " + std::to_string(Q) + "\n")
     return "malformed output: " + output;
+  // Far beyond any generated point; also keeps the cost within 64 bits.
+  if (std::abs(P) > (std::int64_t{1} << 40) ||
+      std::abs(Q) > (std::int64_t{1} << 40))
+    return "point far outside the box: " + output;
   std::int64_t cost2 = doubled_cost(*p, P, Q);
   if (solver == "meeting_point") {
     if (P % 2 != 0 || Q % 2 != 0) return "odd doubled point " + output;
