@@ -22,47 +22,57 @@ inline constexpr int lookup_capacity = 4096;
 inline std::int32_t dp[2][max_q1 + 1][max_q2 + 1][max_q3 + 1][max_rows]
                       [lookup_capacity];
 
-// Pushes every count of row i of column c forward.
+// Adds v to the count of ship numbers (a, b, d) at `mask`, s rows below
+// row i of column c: later in the same column, or row 0 of the next one.
+inline void addCount(std::int32_t c, std::int32_t i, std::int32_t s,
+                     std::uint32_t mask, std::int32_t a, std::int32_t b,
+                     std::int32_t d, std::int32_t v) {
+  std::int32_t row = (i + s) % h;
+  int layer = i + s == h ? (c + 1) & 1 : c & 1;
+  std::int32_t id = maskToID[(static_cast<std::uint32_t>(row) << 16) | mask];
+  addMod(dp[layer][a][b][d][row][id], v);
+}
+
+// Pushes the count v of ship numbers (a, b, d) at mask m in front of row i
+// of column c to every successor the field and the quotas allow.
+template <class Tests>
+void pushCount(std::int32_t c, std::int32_t i, std::uint32_t m, std::int32_t a,
+               std::int32_t b, std::int32_t d, std::int32_t v, quotas q,
+               const Tests &tests) {
+  std::int32_t f = field[i][c];
+  std::uint32_t e = getMaskElement(m, i);
+  if (f != cell_required && e <= 1)
+    addCount(c, i, 1, zeroMaskElement(m, i), a, b, d, v);
+  else if (e >= 2 && f != cell_forbidden)
+    addCount(c, i, 1, dec1MaskElement(m, i), a, b, d, v);
+  if (a < q.q1 && tests.s1(m, i, c))
+    addCount(c, i, 1, putShipRight(m, i, 1), a + 1, b, d, v);
+  if (b < q.q2 && tests.s2Right(m, i, c))
+    addCount(c, i, 1, putShipRight(m, i, 2), a, b + 1, d, v);
+  if (b < q.q2 && tests.s2Down(m, i, c))
+    addCount(c, i, 2, putShipS2Down(m, i), a, b + 1, d, v);
+  if (d < q.q3 && tests.s3Right(m, i, c))
+    addCount(c, i, 1, putShipRight(m, i, 3), a, b, d + 1, v);
+  if (d < q.q3 && tests.s3Down(m, i, c))
+    addCount(c, i, 3, putShipS3Down(m, i), a, b, d + 1, v);
+}
+
+// Pushes every count of row i of column c forward, zeroing each as it is
+// read.
 template <class Tests>
 void lookup_sweep_row(std::int32_t c, std::int32_t i,
                       const state_lists &rowStates, quotas q,
                       const Tests &tests) {
-  int cur = c & 1, nxt = (c + 1) & 1;
-  std::int32_t f = field[i][c];
   const std::vector<std::uint32_t> &states = rowStates[i];
   for (std::int32_t a = 0; a <= q.q1; ++a)
     for (std::int32_t b = 0; b <= q.q2; ++b)
       for (std::int32_t d = 0; d <= q.q3; ++d)
         for (std::size_t k = 0; k < states.size(); ++k) {
-          std::int32_t &slot = dp[cur][a][b][d][i][k];
+          std::int32_t &slot = dp[c & 1][a][b][d][i][k];
+          if (slot == 0) continue;
           std::int32_t v = slot;
-          if (v == 0) continue;
           slot = 0;
-          // Adds v at the successor `mask`, s rows further on.
-          auto push = [&](std::int32_t s, std::uint32_t mask, std::int32_t na,
-                          std::int32_t nb, std::int32_t nd) {
-            std::int32_t row = (i + s) % h;
-            int layer = i + s == h ? nxt : cur;
-            std::int32_t id =
-                maskToID[(static_cast<std::uint32_t>(row) << 16) | mask];
-            addMod(dp[layer][na][nb][nd][row][id], v);
-          };
-          std::uint32_t m = states[k];
-          std::uint32_t e = getMaskElement(m, i);
-          if (f != cell_required && e <= 1)
-            push(1, zeroMaskElement(m, i), a, b, d);
-          else if (e >= 2 && f != cell_forbidden)
-            push(1, dec1MaskElement(m, i), a, b, d);
-          if (a < q.q1 && tests.s1(m, i, c))
-            push(1, putShipRight(m, i, 1), a + 1, b, d);
-          if (b < q.q2 && tests.s2Right(m, i, c))
-            push(1, putShipRight(m, i, 2), a, b + 1, d);
-          if (b < q.q2 && tests.s2Down(m, i, c))
-            push(2, putShipS2Down(m, i), a, b + 1, d);
-          if (d < q.q3 && tests.s3Right(m, i, c))
-            push(1, putShipRight(m, i, 3), a, b, d + 1);
-          if (d < q.q3 && tests.s3Down(m, i, c))
-            push(3, putShipS3Down(m, i), a, b, d + 1);
+          pushCount(c, i, states[k], a, b, d, v, q, tests);
         }
 }
 
