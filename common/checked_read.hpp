@@ -13,17 +13,15 @@ namespace common {
 
 namespace detail {
 
-[[noreturn]] inline void fail_read(std::istream &in, const std::string &what,
-                                   const char *kind) {
-  if (in.eof()) fail("input ended before " + what);
-  fail(what + " is not " + kind);
-}
-
+// Skipping the whitespace first tells an input that has ended from a
+// token that is cut short or out of range at its very end.
 template <class T>
 inline T read_number(std::istream &in, const std::string &what,
                      const char *kind) {
   T value{};
-  if (!(in >> value)) fail_read(in, what, kind);
+  in >> std::ws;
+  if (in.eof()) fail("input ended before " + what);
+  if (!(in >> value)) fail(what + " is not " + kind);
   return value;
 }
 

@@ -1,0 +1,50 @@
+// The solver manifest (manifest.txt, compiled in): every problem's solvers
+// with their roles. The build, the README table and the stress tool read it.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "manifest_data.hpp"
+
+namespace stress {
+
+struct solver_entry {
+  std::string problem, name, role, folder, summary;
+};
+
+inline std::vector<solver_entry> read_manifest(const std::string &text) {
+  std::vector<solver_entry> entries;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    solver_entry e;
+    fields >> e.problem >> e.name >> e.role >> e.folder;
+    std::getline(fields >> std::ws, e.summary);
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+inline const std::vector<solver_entry> &manifest() {
+  static const auto entries = read_manifest(manifest_text);
+  return entries;
+}
+
+inline std::vector<std::string> problem_names() {
+  std::vector<std::string> names;
+  for (const auto &e : manifest())
+    if (names.empty() || names.back() != e.problem) names.push_back(e.problem);
+  return names;
+}
+
+inline std::vector<solver_entry> solvers_of(const std::string &problem) {
+  std::vector<solver_entry> result;
+  for (const auto &e : manifest())
+    if (e.problem == problem) result.push_back(e);
+  return result;
+}
+
+} // namespace stress

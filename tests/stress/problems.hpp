@@ -1,0 +1,86 @@
+// The stress tool's registry: for every problem, its generator, brute
+// force, canonical form and the differences its solvers' roles document.
+// The generators and brute forces are the test tree's own
+// (tests/PROBLEM/problem.hpp), shared with the differential tests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "move_direction/problem.hpp"
+#include "removal_walk/problem.hpp"
+#include "segment_chains/problem.hpp"
+#include "sequence_term/problem.hpp"
+#include "ships/problem.hpp"
+#include "sink_groups/problem.hpp"
+#include "superstring/problem.hpp"
+#include "trees/legged_trees.hpp"
+#include "weighted_centre/problem.hpp"
+#include "support/rng.hpp"
+
+namespace stress {
+
+struct problem {
+  std::string name;
+  std::function<std::string(support::rng &, int)> generate;
+  std::function<std::optional<std::string>(const std::string &)> brute;
+  std::function<std::string(const std::string &, const std::string &,
+                            const std::string &)>
+      canonical;
+  // Whether a solver of this role may print `actual` where the truth is
+  // `expected` (both canonical).
+  std::function<bool(const std::string &role, const std::string &expected,
+                     const std::string &actual)>
+      documented;
+};
+
+inline bool nothing_documented(const std::string &, const std::string &,
+                               const std::string &) {
+  return false;
+}
+
+// The flawed tree revision may answer "No" where the truth is "Yes", case
+// by case, and nothing else.
+inline bool flawed_tree_answers(const std::string &role,
+                                const std::string &expected,
+                                const std::string &actual) {
+  if (role != "flawed") return false;
+  std::istringstream want(expected), got(actual);
+  std::string a, b;
+  bool any = false;
+  while (true) {
+    bool more_a = static_cast<bool>(std::getline(want, a));
+    bool more_b = static_cast<bool>(std::getline(got, b));
+    if (more_a != more_b) return false;
+    if (!more_a) return any;
+    if (a == b) continue;
+    if (a != "YES" || b != "NO") return false;
+    any = true;
+  }
+}
+
+inline const std::vector<problem> &problems() {
+  static const std::vector<problem> all = {
+      {"ships", ships_test::generate, ships_test::brute, ships_test::canonical, nothing_documented},
+      {"trees", trees_test::generate_with_legged, trees_test::brute, trees_test::canonical, flawed_tree_answers},
+      {"sink_groups", sink_groups_test::generate, sink_groups_test::brute, sink_groups_test::canonical, nothing_documented},
+      {"segment_chains", segment_chains_test::generate, segment_chains_test::brute, segment_chains_test::canonical, nothing_documented},
+      {"superstring", superstring_test::generate, superstring_test::brute, superstring_test::canonical, nothing_documented},
+      {"weighted_centre", weighted_centre_test::generate, weighted_centre_test::brute, weighted_centre_test::canonical, nothing_documented},
+      {"sequence_term", sequence_term_test::generate, sequence_term_test::brute, sequence_term_test::canonical, nothing_documented},
+      {"move_direction", move_direction_test::generate, move_direction_test::brute, move_direction_test::canonical, nothing_documented},
+      {"removal_walk", removal_walk_test::generate, removal_walk_test::brute, removal_walk_test::canonical, nothing_documented},
+  };
+  return all;
+}
+
+inline const problem *find_problem(const std::string &name) {
+  for (const auto &p : problems())
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+} // namespace stress
