@@ -13,6 +13,15 @@ namespace common {
 
 namespace detail {
 
+// The failure report of a read that went wrong, for hot loops that test
+// `in >> x` themselves and build the item's name only on failure. A token
+// cut short at the very end of the input counts as the input ending.
+[[noreturn]] inline void fail_read(std::istream &in, const std::string &what,
+                                   const char *kind) {
+  if (in.eof()) fail("input ended before " + what);
+  fail(what + " is not " + kind);
+}
+
 // Skipping the whitespace first tells an input that has ended from a
 // token that is cut short or out of range at its very end.
 template <class T>
