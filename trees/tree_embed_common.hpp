@@ -185,6 +185,10 @@ inline bool build_instance(int v, int j, int deg, int c) {
   return true;
 }
 
+// The bytes `kun` fills for one pair (v, j); used only after the children
+// of v are done, so one array serves every level of the walk.
+inline bytes kun_res;
+
 inline bool get_res(int v, int p) {
   dp[v].assign(2 * m - 2, 0);
   for (std::size_t i = 0; i < gn[v].size();) {
@@ -203,9 +207,9 @@ inline bool get_res(int v, int p) {
     if (full < deg) continue;
     clear_kun(deg, c);
     if (!build_instance(v, j, deg, c)) continue;
-    bytes res(deg, 0);
-    if (kun(res)) return true;
-    for (int a = 0; a < deg; ++a) dp[v][mind[j][a]] = res[a];
+    kun_res.assign(deg, 0);
+    if (kun(kun_res)) return true;
+    for (int a = 0; a < deg; ++a) dp[v][mind[j][a]] = kun_res[a];
   }
   return false;
 }
