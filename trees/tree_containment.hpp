@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <new>
 #include <string>
