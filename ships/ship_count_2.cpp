@@ -7,8 +7,9 @@
 // mask numbers and skip zero counts.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
 // memory O(120 * h * 4096) counts (about 31 MB).
-// Slower than ship_count: each transition costs a table look-up and a
-// scattered write; h = 8, w = 100 with quotas 5 4 3 shows it.
+// Slower than ship_count where most counts are non-zero: each transition
+// costs a table look-up and a scattered write; an open field of 8 rows
+// and 100 columns with quotas 5 4 3 shows it (about 1.7 times).
 #include <cstdint>
 #include <iostream>
 

@@ -6,8 +6,9 @@
 // canPutS3Right, canPutS2Down and canPutS3Down.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
 // memory O(120 * h * 4096) counts (about 31 MB).
-// Slower than ship_count: the look-ups of ship_count_2 plus up to three
-// field reads per test; h = 8, w = 100 with quotas 5 4 3 shows it.
+// Slower than ship_count where most counts are non-zero: the look-ups of
+// ship_count_2 plus up to three field reads per placement test; an open
+// field of 8 rows and 100 columns with quotas 5 4 3 shows it.
 #include <cstdint>
 #include <iostream>
 
