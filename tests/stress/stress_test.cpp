@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +30,14 @@ TEST(Stress, CatchesABrokenSolverAndSavesItsInput) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("pick_walk_2 disagrees"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("pick_walk disagrees"), std::string::npos) << r.out;
-  std::smatch saved;
-  std::string out = r.out;
-  ASSERT_TRUE(std::regex_search(out, saved, std::regex("input saved to (\\S+)")))
-      << r.out;
-  std::ifstream file(saved[1].str());
+  const std::string marker = "input saved to ";
+  auto at = r.out.find(marker);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  at += marker.size();
+  std::string saved = r.out.substr(at, r.out.find('\n', at) - at);
+  std::ifstream file(saved);
   long long n = 0;
-  ASSERT_TRUE(file >> n) << saved[1];
+  ASSERT_TRUE(file >> n) << saved;
   EXPECT_TRUE(n >= 4 && n % 2 == 0) << "the saved case is not one it miscounts";
   EXPECT_NE(r.out.find("FAILED"), std::string::npos);
 }
@@ -51,14 +52,32 @@ TEST(Stress, FindsTheFlawedTreeRevisionWithoutFailing) {
   EXPECT_NE(r.out.find("smallest such input"), std::string::npos) << r.out;
 }
 
+// The report without its one varying column, the slowest run's time.
+std::string without_times(const std::string &report) {
+  std::string kept;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    auto end = line.find_last_not_of(' ');
+    auto start = line.find_last_of(' ', end);
+    bool timed = start != std::string::npos &&
+                 line.find('.', start) != std::string::npos &&
+                 line.find_first_not_of("0123456789.", start + 1) > end;
+    kept += (timed ? line.substr(0, start) : line) + "\n";
+  }
+  return kept;
+}
+
+// The broken solver's first failing case and its answers depend on the
+// generated cases only, so equal seeds must give equal reports.
 TEST(Stress, OneSeedGivesOneReport) {
-  auto times = std::regex("[0-9]+\\.[0-9]{3}\\b");
-  auto first = stress({"sequence_term", "--cases", "10", "--seed", "7"});
-  auto second = stress({"sequence_term", "--cases", "10", "--seed", "7"});
-  EXPECT_EQ(first.status, 0) << first.out;
-  EXPECT_EQ(std::regex_replace(first.out, times, "T"),
-            std::regex_replace(second.out, times, "T"));
-  EXPECT_NE(first.out.find("seed 7"), std::string::npos);
+  auto run = [](const char *seed) {
+    return stress({"removal_walk", "--cases", "30", "--seed", seed,
+                   "--replace", std::string("pick_walk_2=") + BROKEN_PATH,
+                   "--save", save_dir("seed")});
+  };
+  auto first = run("11"), second = run("11");
+  EXPECT_NE(first.out.find("seed 11"), std::string::npos) << first.out;
+  EXPECT_EQ(without_times(first.out), without_times(second.out));
 }
 
 TEST(Stress, ListsEveryProblemAndRejectsUnknownOnes) {
