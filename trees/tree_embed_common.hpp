@@ -54,7 +54,7 @@ inline std::string in_case(const std::string &what) {
 }
 
 // Finds the first edge of a list that closes a cycle (a tree's n - 1 edges
-// never do). `root` is a union-find forest over the tree's vertices.
+// never do), with a union-find forest over the tree's vertices.
 class cycle_finder {
 public:
   void reset(int vertices) {
@@ -189,17 +189,12 @@ inline bool build_instance(int v, int j, int deg, int c) {
 // of v are done, so one array serves every level of the walk.
 inline bytes kun_res;
 
-inline bool get_res(int v, int p) {
-  dp[v].assign(2 * m - 2, 0);
-  for (std::size_t i = 0; i < gn[v].size();) {
-    int u = gn[v][i];
-    if (u == p) {
-      gn[v].erase(gn[v].begin() + i);
-      continue;
-    }
-    if (get_res(u, v)) return true;
-    ++i;
-  }
+// The walk of get_res can be 200005 levels deep, so everything but the
+// walk itself is kept out of line, where its locals do not enlarge the
+// recursive frame.
+
+// Every pattern vertex j against the children of v, once they are done.
+[[gnu::noinline]] inline bool match_children(int v, int p) {
   const int c = static_cast<int>(gn[v].size());
   const int full = p != -1 ? c + 1 : c;
   for (int j = 0; j < m; ++j) {
@@ -212,6 +207,28 @@ inline bool get_res(int v, int p) {
     for (int a = 0; a < deg; ++a) dp[v][mind[j][a]] = kun_res[a];
   }
   return false;
+}
+
+[[gnu::noinline]] inline void reset_bytes(int v) { dp[v].assign(2 * m - 2, 0); }
+
+[[gnu::noinline]] inline void remove_entry(int v, std::size_t i) {
+  gn[v].erase(gn[v].begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Visits the children of v first (dropping the entry of the parent p from
+// the list of v on the way), then fills the bytes of v.
+inline bool get_res(int v, int p) {
+  reset_bytes(v);
+  for (std::size_t i = 0; i < gn[v].size();) {
+    int u = gn[v][i];
+    if (u == p) {
+      remove_entry(v, i);
+      continue;
+    }
+    if (get_res(u, v)) return true;
+    ++i;
+  }
+  return match_children(v, p);
 }
 
 inline void sort_by_degree(std::vector<int> *lists, int count) {
