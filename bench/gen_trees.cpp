@@ -11,8 +11,12 @@
 //          star           centre 1 with N - 1 leaves
 //          star_of_paths  centre 1 with about sqrt(N) legs of equal length
 //          caterpillar    a spine of N / 5 vertices, the rest as leaves
+//          legs_and_leaves  centre 1 with (N - 1) / 4 legs of length 3,
+//                         the other vertices as leaves: many branches
+//                         that fail a wide pattern vertex together
 // PATTERN: path, random, star, caterpillar (spine M / 5) as above;
 //          spider         centre 1 with max(3, sqrt(M)) legs of equal length
+//          short_spider   centre 1 with (M - 1) / 2 legs of length 2
 //          embed          a random connected part of the host, relabelled:
 //                         always contained
 //
@@ -26,7 +30,7 @@
 #include <vector>
 
 #include "support/rng.hpp"
-#include "trees/problem.hpp"
+#include "trees/legged_trees.hpp"
 
 namespace {
 
@@ -51,6 +55,15 @@ tree shape(support::rng &rng, const std::string &kind, int n) {
   if (kind == "star_of_paths")
     return trees_test::spider_tree(n, legs_for(n, 1));
   if (kind == "spider") return trees_test::spider_tree(n, legs_for(n, 3));
+  if (kind == "legs_and_leaves" || kind == "short_spider") {
+    // Legs hang from branch roots of the centre: a leg of length L is a
+    // branch root with a path of L - 1 below it.
+    int legs = kind == "short_spider" ? (n - 1) / 2 : (n - 1) / 4;
+    int length = kind == "short_spider" ? 2 : 3;
+    std::vector<std::vector<int>> branches(legs, {length - 1});
+    branches.resize(legs + (n - 1 - legs * length));
+    return trees_test::legged_tree(branches);
+  }
   if (kind == "caterpillar")
     return trees_test::caterpillar_tree(rng, n, std::max(1, n / 5));
   usage("unknown shape '" + kind + "'");
