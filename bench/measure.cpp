@@ -1,8 +1,8 @@
 // measure RUNS PROGRAM < input: runs PROGRAM RUNS times on the same input
 // and prints "median_wall_seconds peak_rss_kib exit_status" of the runs.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,11 +34,12 @@ int main(int argc, char **argv) {
     int wstatus = 0;
     rusage usage{};
     wait4(pid, &wstatus, 0, &usage);
-    seconds.push_back(std::chrono::duration<double>(
-                          std::chrono::steady_clock::now() - start)
-                          .count());
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count());
     peak = std::max(peak, usage.ru_maxrss);
-    status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    status =
+        WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
   std::sort(seconds.begin(), seconds.end());
   std::printf("%.3f %ld %d\n", seconds[seconds.size() / 2], peak, status);

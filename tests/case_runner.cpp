@@ -100,7 +100,8 @@ std::vector<test_case> read_table(const std::string &path) {
   std::vector<std::string> header, lines;
   int number = 0, header_line = 0;
   auto flush = [&] {
-    if (!cases.empty()) close_section(cases.back(), header, lines, path, header_line);
+    if (!cases.empty())
+      close_section(cases.back(), header, lines, path, header_line);
     header.clear();
     lines.clear();
   };
@@ -138,9 +139,12 @@ std::string substitute(std::string text, const std::string &solver) {
 std::string visible(const std::string &line) {
   std::string shown;
   for (char ch : line) {
-    if (ch == '\t') shown += "\\t";
-    else if (ch == '\r') shown += "\\r";
-    else shown += ch;
+    if (ch == '\t')
+      shown += "\\t";
+    else if (ch == '\r')
+      shown += "\\r";
+    else
+      shown += ch;
   }
   if (!line.empty() && line.back() == ' ') shown += "\xC2\xB7(trailing space)";
   return shown;
@@ -174,8 +178,11 @@ std::string first_difference(const std::string &want, const std::string &got) {
   report << "    actual:   "
          << (i < b.size() ? "\"" + visible(b[i]) + "\"" : "(end of text)")
          << "\n";
-  if (got.size() > 2000) report << "    (actual text is " << got.size() << " bytes)\n";
-  else report << "    actual text:\n" << got << (got.empty() || got.back() != '\n' ? "\n" : "");
+  if (got.size() > 2000)
+    report << "    (actual text is " << got.size() << " bytes)\n";
+  else
+    report << "    actual text:\n"
+           << got << (got.empty() || got.back() != '\n' ? "\n" : "");
   return report.str();
 }
 
@@ -187,17 +194,22 @@ std::string check(const test_case &c, const std::string &solver,
   if (c.signal != 0 && r.signal != c.signal)
     problems += "    expected signal " + std::to_string(c.signal) + ", got " +
                 (r.signal ? "signal " + std::to_string(r.signal)
-                          : "exit status " + std::to_string(r.status)) + "\n";
+                          : "exit status " + std::to_string(r.status)) +
+                "\n";
   if (c.signal == 0 && (r.signal != 0 || r.status != c.status))
     problems += "    expected exit status " + std::to_string(c.status) +
                 ", got " +
                 (r.signal ? "signal " + std::to_string(r.signal)
-                          : "exit status " + std::to_string(r.status)) + "\n";
+                          : "exit status " + std::to_string(r.status)) +
+                "\n";
   std::string want_out = substitute(c.out, solver);
-  if (r.out != want_out) problems += "  standard output differs:\n" + first_difference(want_out, r.out);
+  if (r.out != want_out)
+    problems +=
+        "  standard output differs:\n" + first_difference(want_out, r.out);
   std::string want_err = substitute(c.err, solver);
   if (c.err_mode == test_case::exact && r.err != want_err)
-    problems += "  standard error differs:\n" + first_difference(want_err, r.err);
+    problems +=
+        "  standard error differs:\n" + first_difference(want_err, r.err);
   if (c.err_mode == test_case::contains) {
     std::istringstream lines(want_err);
     for (std::string line; std::getline(lines, line);)
@@ -235,8 +247,8 @@ int main(int argc, char **argv) {
         continue;
       }
       ++failed;
-      std::cout << "FAIL " << solver << ": " << c.title << " (" << table
-                << ":" << c.line << ")\n"
+      std::cout << "FAIL " << solver << ": " << c.title << " (" << table << ":"
+                << c.line << ")\n"
                 << problems;
     }
   }

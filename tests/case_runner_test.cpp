@@ -19,10 +19,10 @@ struct outcome {
 outcome run_table(const std::string &table, const std::string &solver) {
   std::string path = ::testing::TempDir() + "case_runner_test.cases";
   std::ofstream(path) << table;
-  auto r = support::run_program(
-      std::vector<std::string>{TOOL_BIN_DIR "/case_runner", "/bin", path,
-                               solver},
-      "");
+  auto r =
+      support::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
+                                                    "/bin", path, solver},
+                           "");
   return {r.status, r.out};
 }
 
@@ -43,7 +43,8 @@ TEST(CaseRunner, MismatchesFail) {
        "cat", "trailing space"},
       {"final newline", "=== t\n--- input\nab\n--- stdout noeol\nab\n", "cat",
        "standard output differs"},
-      {"exit status", "=== t\n--- stdout\n", "false", "exit status 0, got exit status 1"},
+      {"exit status", "=== t\n--- stdout\n", "false",
+       "exit status 0, got exit status 1"},
       {"expected failure", "=== t\n--- stdout\n--- status 1\n", "true",
        "exit status 1, got exit status 0"},
       {"signal", "=== t\n--- stdout\n--- signal 6\n", "true", "signal 6"},

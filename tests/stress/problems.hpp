@@ -17,9 +17,9 @@
 #include "ships/problem.hpp"
 #include "sink_groups/problem.hpp"
 #include "superstring/problem.hpp"
+#include "support/rng.hpp"
 #include "trees/legged_trees.hpp"
 #include "weighted_centre/problem.hpp"
-#include "support/rng.hpp"
 
 namespace stress {
 
@@ -64,15 +64,27 @@ inline bool flawed_tree_answers(const std::string &role,
 
 inline const std::vector<problem> &problems() {
   static const std::vector<problem> all = {
-      {"ships", ships_test::generate, ships_test::brute, ships_test::canonical, nothing_documented},
-      {"trees", trees_test::generate_with_legged, trees_test::brute, trees_test::canonical, flawed_tree_answers},
-      {"sink_groups", sink_groups_test::generate, sink_groups_test::brute, sink_groups_test::canonical, nothing_documented},
-      {"segment_chains", segment_chains_test::generate, segment_chains_test::brute, segment_chains_test::canonical, nothing_documented},
-      {"superstring", superstring_test::generate, superstring_test::brute, superstring_test::canonical, nothing_documented},
-      {"weighted_centre", weighted_centre_test::generate, weighted_centre_test::brute, weighted_centre_test::canonical, nothing_documented},
-      {"sequence_term", sequence_term_test::generate, sequence_term_test::brute, sequence_term_test::canonical, nothing_documented},
-      {"move_direction", move_direction_test::generate, move_direction_test::brute, move_direction_test::canonical, nothing_documented},
-      {"removal_walk", removal_walk_test::generate, removal_walk_test::brute, removal_walk_test::canonical, nothing_documented},
+      {"ships", ships_test::generate, ships_test::brute, ships_test::canonical,
+       nothing_documented},
+      {"trees", trees_test::generate_with_legged, trees_test::brute,
+       trees_test::canonical, flawed_tree_answers},
+      {"sink_groups", sink_groups_test::generate, sink_groups_test::brute,
+       sink_groups_test::canonical, nothing_documented},
+      {"segment_chains", segment_chains_test::generate,
+       segment_chains_test::brute, segment_chains_test::canonical,
+       nothing_documented},
+      {"superstring", superstring_test::generate, superstring_test::brute,
+       superstring_test::canonical, nothing_documented},
+      {"weighted_centre", weighted_centre_test::generate,
+       weighted_centre_test::brute, weighted_centre_test::canonical,
+       nothing_documented},
+      {"sequence_term", sequence_term_test::generate, sequence_term_test::brute,
+       sequence_term_test::canonical, nothing_documented},
+      {"move_direction", move_direction_test::generate,
+       move_direction_test::brute, move_direction_test::canonical,
+       nothing_documented},
+      {"removal_walk", removal_walk_test::generate, removal_walk_test::brute,
+       removal_walk_test::canonical, nothing_documented},
   };
   return all;
 }

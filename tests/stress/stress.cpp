@@ -44,17 +44,18 @@ struct solver_stats {
   std::string path;
   int agreed = 0, disagreed = 0, documented = 0, timeouts = 0;
   double slowest = 0;
-  std::string first_failure;              // report of the first disagreement
-  std::string smallest_documented;        // smallest documented case
+  std::string first_failure;       // report of the first disagreement
+  std::string smallest_documented; // smallest documented case
 };
 
 const char *size_names[] = {"small", "medium", "large"};
 
 [[noreturn]] void usage_error(const std::string &message) {
-  std::cerr << "stress: " << message << "\n"
-            << "usage: stress PROBLEM [--cases N] [--seed S] "
-               "[--size small|medium|large] [--timeout SECONDS] [--save DIR] "
-               "[--replace SOLVER=PATH]\n       stress --list | --readme-table\n";
+  std::cerr
+      << "stress: " << message << "\n"
+      << "usage: stress PROBLEM [--cases N] [--seed S] "
+         "[--size small|medium|large] [--timeout SECONDS] [--save DIR] "
+         "[--replace SOLVER=PATH]\n       stress --list | --readme-table\n";
   std::exit(2);
 }
 
@@ -68,10 +69,14 @@ options parse(int argc, char **argv) {
       return args[++i];
     };
     try {
-      if (a == "--cases") opt.cases = std::stoi(value());
-      else if (a == "--seed") opt.seed = std::stoull(value());
-      else if (a == "--timeout") opt.timeout = std::stod(value());
-      else if (a == "--save") opt.save_dir = value();
+      if (a == "--cases")
+        opt.cases = std::stoi(value());
+      else if (a == "--seed")
+        opt.seed = std::stoull(value());
+      else if (a == "--timeout")
+        opt.timeout = std::stod(value());
+      else if (a == "--save")
+        opt.save_dir = value();
       else if (a == "--size") {
         std::string s = value();
         auto at = std::find(std::begin(size_names), std::end(size_names), s);
@@ -82,15 +87,19 @@ options parse(int argc, char **argv) {
         auto eq = r.find('=');
         if (eq == std::string::npos) usage_error("--replace wants SOLVER=PATH");
         opt.replace[r.substr(0, eq)] = r.substr(eq + 1);
-      } else if (!a.empty() && a[0] == '-') usage_error("unknown option " + a);
-      else if (opt.problem.empty()) opt.problem = a;
-      else usage_error("more than one problem named");
+      } else if (!a.empty() && a[0] == '-')
+        usage_error("unknown option " + a);
+      else if (opt.problem.empty())
+        opt.problem = a;
+      else
+        usage_error("more than one problem named");
     } catch (const std::logic_error &) {
       usage_error("bad value for " + a);
     }
   }
   if (opt.problem.empty()) usage_error("no problem named");
-  if (opt.cases < 0 || opt.timeout <= 0) usage_error("bad --cases or --timeout");
+  if (opt.cases < 0 || opt.timeout <= 0)
+    usage_error("bad --cases or --timeout");
   return opt;
 }
 
@@ -99,7 +108,8 @@ void check_registry() {
   auto names = stress::problem_names();
   for (const auto &p : stress::problems())
     if (std::find(names.begin(), names.end(), p.name) == names.end()) {
-      std::cerr << "stress: problem " << p.name << " has no solver in the manifest\n";
+      std::cerr << "stress: problem " << p.name
+                << " has no solver in the manifest\n";
       std::exit(2);
     }
   for (const auto &name : names)
@@ -136,7 +146,8 @@ std::string self_dir() {
 std::string canonical_of(const stress::problem &p, const std::string &solver,
                          const std::string &input,
                          const support::run_result &r) {
-  if (r.signal != 0) return "<killed by signal " + std::to_string(r.signal) + ">\n";
+  if (r.signal != 0)
+    return "<killed by signal " + std::to_string(r.signal) + ">\n";
   if (r.status != 0) {
     std::string line = r.err.substr(0, r.err.find('\n'));
     return "<exit status " + std::to_string(r.status) + ": " + line + ">\n";
@@ -186,7 +197,8 @@ void judge(const options &opt, const stress::problem &p, int k,
     } else {
       ++s.disagreed;
       if (s.first_failure.empty())
-        s.first_failure = "    case " + std::to_string(k) + ", input saved to " +
+        s.first_failure = "    case " + std::to_string(k) +
+                          ", input saved to " +
                           save_input(opt, s.entry.name, k, input) + "\n" +
                           "    expected (" + expected_from + "):\n" +
                           indent(expected) + "    actual:\n" + indent(actual);
@@ -202,8 +214,10 @@ void run_case(const options &opt, const stress::problem &p, int k,
     auto r = support::run_program(s.path, input, opt.timeout);
     s.slowest = std::max(s.slowest, r.seconds);
     runs.timed_out[s.entry.name] = r.timed_out;
-    if (r.timed_out) ++s.timeouts;
-    else runs.canon[s.entry.name] = canonical_of(p, s.entry.name, input, r);
+    if (r.timed_out)
+      ++s.timeouts;
+    else
+      runs.canon[s.entry.name] = canonical_of(p, s.entry.name, input, r);
   }
   std::optional<std::string> expected = p.brute(input);
   std::string from = "brute force";
@@ -246,11 +260,13 @@ int report(const options &opt, const std::vector<solver_stats> &stats) {
                   s.entry.name.c_str(), s.timeouts, opt.timeout);
     else if (s.timeouts > 0) {
       failed = true;
-      std::printf("\n%s timed out in %d runs\n", s.entry.name.c_str(), s.timeouts);
+      std::printf("\n%s timed out in %d runs\n", s.entry.name.c_str(),
+                  s.timeouts);
     }
   }
-  std::printf("\n%s\n", failed ? "FAILED: a solver disagrees"
-                               : "OK: no difference beyond the documented ones");
+  std::printf("\n%s\n", failed
+                            ? "FAILED: a solver disagrees"
+                            : "OK: no difference beyond the documented ones");
   return failed ? 1 : 0;
 }
 
@@ -272,7 +288,8 @@ int main(int argc, char **argv) {
     s.path = self_dir() + "/" + e.name;
     if (opt.replace.count(e.name)) s.path = opt.replace[e.name];
     if (access(s.path.c_str(), X_OK) != 0) {
-      std::cerr << "stress: solver " << e.name << " is not built (" << s.path << ")\n";
+      std::cerr << "stress: solver " << e.name << " is not built (" << s.path
+                << ")\n";
       return 2;
     }
     stats.push_back(s);

@@ -71,9 +71,9 @@ std::string without_times(const std::string &report) {
 // generated cases only, so equal seeds must give equal reports.
 TEST(Stress, OneSeedGivesOneReport) {
   auto run = [](const char *seed) {
-    return stress({"removal_walk", "--cases", "30", "--seed", seed,
-                   "--replace", std::string("pick_walk_2=") + BROKEN_PATH,
-                   "--save", save_dir("seed")});
+    return stress({"removal_walk", "--cases", "30", "--seed", seed, "--replace",
+                   std::string("pick_walk_2=") + BROKEN_PATH, "--save",
+                   save_dir("seed")});
   };
   auto first = run("11"), second = run("11");
   EXPECT_NE(first.out.find("seed 11"), std::string::npos) << first.out;

@@ -20,10 +20,10 @@ namespace support {
 struct run_result {
   std::string out;
   std::string err;
-  int status = 0;        // exit status when the program exited
-  int signal = 0;        // terminating signal, 0 when it exited
+  int status = 0; // exit status when the program exited
+  int signal = 0; // terminating signal, 0 when it exited
   bool timed_out = false;
-  double seconds = 0;    // wall time of the run
+  double seconds = 0; // wall time of the run
 };
 
 namespace detail {
@@ -106,7 +106,8 @@ inline run_result run_program(const std::vector<std::string> &argv,
                    err_pipe[0], err_pipe[1]})
       close(fd);
     std::vector<char *> args;
-    for (const auto &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
+    for (const auto &arg : argv)
+      args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
@@ -118,8 +119,9 @@ inline run_result run_program(const std::vector<std::string> &argv,
   detail::set_nonblocking(in_pipe[1]);
   detail::set_nonblocking(out_pipe[0]);
   detail::set_nonblocking(err_pipe[0]);
-  auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(timeout_seconds));
+  auto deadline =
+      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  std::chrono::duration<double>(timeout_seconds));
   if (!detail::pump(in_pipe[1], out_pipe[0], err_pipe[0], input, result,
                     deadline)) {
     result.timed_out = true;
@@ -127,9 +129,9 @@ inline run_result run_program(const std::vector<std::string> &argv,
   }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  result.seconds = std::chrono::duration<double>(
-                       std::chrono::steady_clock::now() - start)
-                       .count();
+  result.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
   return result;

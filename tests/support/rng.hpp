@@ -23,8 +23,8 @@ public:
 
   // Uniform integer in [lo, hi] (lo <= hi), by rejection: no modulo bias.
   std::int64_t range(std::int64_t lo, std::int64_t hi) {
-    std::uint64_t span = static_cast<std::uint64_t>(hi) -
-                         static_cast<std::uint64_t>(lo);
+    std::uint64_t span =
+        static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
     if (span == UINT64_MAX) return static_cast<std::int64_t>(next());
     std::uint64_t bound = span + 1;
     std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
@@ -51,8 +51,7 @@ public:
     for (int i = 0; i < n; ++i) label[i] = i + 1;
     shuffle(label);
     std::vector<std::pair<int, int>> edges;
-    for (int i = 1; i < n; ++i)
-      edges.emplace_back(label[below(i)], label[i]);
+    for (int i = 1; i < n; ++i) edges.emplace_back(label[below(i)], label[i]);
     shuffle(edges);
     return edges;
   }

@@ -38,8 +38,7 @@ inline std::vector<std::vector<int>> random_legs(support::rng &rng,
   std::vector<std::vector<int>> legs(branches);
   for (auto &branch : legs) {
     int count = 1 + rng.below(3);
-    for (int i = 0; i < count; ++i)
-      branch.push_back(1 + rng.below(5));
+    for (int i = 0; i < count; ++i) branch.push_back(1 + rng.below(5));
   }
   return legs;
 }
@@ -79,7 +78,7 @@ inline std::string generate_with_legged(support::rng &rng, int size) {
   int count = 1 + rng.below(8);
   for (int i = 0; i < count; ++i) {
     int kind = rng.below(4);
-    cases.push_back(kind < 2 ? separating_variant(rng, false)
+    cases.push_back(kind < 2    ? separating_variant(rng, false)
                     : kind == 2 ? separating_variant(rng, true)
                                 : legged_case(rng));
   }
