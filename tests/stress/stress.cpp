@@ -221,11 +221,15 @@ void run_case(const options &opt, const stress::problem &p, int k,
   }
   std::optional<std::string> expected = p.brute(input);
   std::string from = "brute force";
-  if (!expected) {
+  // Without a brute force the reference solver decides; when it timed out,
+  // the first other solver that finished, the flawed revision excepted.
+  for (const char *role : {"reference", "alternative", "slow"}) {
+    if (expected) break;
     for (auto &s : stats)
-      if (s.entry.role == "reference" && !runs.timed_out[s.entry.name]) {
+      if (s.entry.role == role && !runs.timed_out[s.entry.name]) {
         expected = runs.canon[s.entry.name];
         from = s.entry.name;
+        break;
       }
   }
   if (!expected) return; // nothing to compare with: only time-outs counted
