@@ -3,7 +3,9 @@
 // order allows. Seeded random word sets, many cases per run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "superstring/problem.hpp"
 #include "support/process.hpp"
@@ -55,6 +57,94 @@ TEST(ShortestSuperstringDifferential, GeneratedInputsOfEverySize) {
       if (auto want = superstring_test::brute(input)) {
         EXPECT_EQ(canon, *want);
       }
+    }
+  }
+}
+
+// The whole case step by step in the plain order: containment by search,
+// overlaps by trying every length, best[last word][mask] with every word of
+// the mask tried in index order. Which of the equally short strings comes
+// out depends only on the two tie rules, so the solver must print the same
+// bytes.
+std::string stepwise_answer(std::vector<std::string> words) {
+  bool removed = true;
+  while (removed) {
+    removed = false;
+    for (int j = static_cast<int>(words.size()) - 1; j >= 0 && !removed; --j)
+      for (int i = 0; i < static_cast<int>(words.size()) && !removed; ++i)
+        if (i != j && words[i].find(words[j]) != std::string::npos) {
+          words.erase(words.begin() + j);
+          removed = true;
+        }
+  }
+  const int n = static_cast<int>(words.size());
+  auto common = [&](const std::string &a, const std::string &b) {
+    int l = static_cast<int>(std::min(a.size(), b.size()));
+    while (l > 0 && a.compare(a.size() - l, l, b, 0, l) != 0) --l;
+    return l;
+  };
+  std::vector<std::vector<int>> addCost(n, std::vector<int>(n, 0));
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      if (i != j)
+        addCost[j][i] =
+            static_cast<int>(words[i].size()) - common(words[j], words[i]);
+  const int full = (1 << n) - 1;
+  std::vector<std::vector<int>> best(n, std::vector<int>(full + 1, 1000000000));
+  for (int i = 0; i < n; ++i)
+    best[i][1 << i] = static_cast<int>(words[i].size());
+  for (int mask = 0; mask <= full; ++mask)
+    for (int j = 0; j < n; ++j) {
+      if (!(mask >> j & 1)) continue;
+      const int prev = mask & ~(1 << j);
+      for (int k = 0; k < n; ++k)
+        if (mask >> k & 1)
+          best[j][mask] =
+              std::min(best[j][mask], addCost[k][j] + best[k][prev]);
+    }
+  std::vector<int> order{0};
+  for (int i = 1; i < n; ++i)
+    if (best[i][full] < best[order[0]][full]) order[0] = i;
+  for (int mask = full; static_cast<int>(order.size()) < n;) {
+    const int cur = order.back(), prev = mask & ~(1 << cur);
+    int pick = -1;
+    for (int k = 0; k < n; ++k)
+      if ((mask >> k & 1) && addCost[k][cur] + best[k][prev] == best[cur][mask])
+        pick = k;
+    order.push_back(pick);
+    mask = prev;
+  }
+  std::reverse(order.begin(), order.end());
+  std::string answer = words[order[0]];
+  for (int p = 1; p < n; ++p)
+    answer += words[order[p]].substr(words[order[p]].size() -
+                                     addCost[order[p - 1]][order[p]]);
+  return answer;
+}
+
+// Short words over few letters make many equally short answers, so the
+// tie rules decide almost every case; longer sets reach deeper walks back.
+TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
+  support::rng rng(0x5eed0704);
+  struct shape {
+    int max_n, max_length;
+    const char *alphabet;
+  } shapes[] = {{8, 2, "ab"},   {8, 3, "ab"},  {10, 3, "abc"},
+                {14, 4, "abc"}, {12, 3, "a#"}, {12, 4, "ab#"}};
+  for (const auto &s : shapes) {
+    for (int run = 0; run < 5; ++run) {
+      std::vector<superstring_test::word_set> cases;
+      std::string want;
+      for (int c = 0; c < 100; ++c) {
+        cases.push_back(superstring_test::random_words(
+            rng, static_cast<int>(rng.range(1, s.max_n)), 1, s.max_length,
+            s.alphabet));
+        want += stepwise_answer(cases.back()) + "\n";
+      }
+      const std::string input = superstring_test::input_text(cases);
+      auto result = support::run_program(solver, input, 60);
+      ASSERT_EQ(result.status, 0) << result.err;
+      ASSERT_EQ(result.out, want) << "input:\n" << input;
     }
   }
 }
