@@ -5,7 +5,8 @@
 // Time O((n + m) log n) for the name look-ups, O(n + m) for the passes;
 // memory O(n + m).
 // This revision keeps the standard stream defaults (synchronised streams,
-// input tied to output), so reading is slower than in sink_groups_2.
+// input tied to output), so reading is slower than in sink_groups_2; a
+// relation of a million pairs shows it.
 #include "common/runner.hpp"
 #include "sink_groups/sink_group_counter.hpp"
 
