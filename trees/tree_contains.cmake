@@ -5,6 +5,7 @@ add_solver(tree_contains_2 tree_contains_2.cpp)
 add_solver(tree_contains_3 tree_contains_3.cpp)
 
 add_unit_test(matching_engines_test matching_engines_test.cpp)
+add_unit_test(tree_containment_test tree_containment_test.cpp)
 add_case_table(tree_contains ../tests/trees/tree_contains.cases
                tree_contains tree_contains_2 tree_contains_3)
 # The process tests run the solvers, so they wait for them to be built.
