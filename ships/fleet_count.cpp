@@ -4,9 +4,12 @@
 // Method: a sweep over the columns whose state is the column profile and
 // the ships placed so far; each column applies the whole-column transitions
 // of the profile, kept in lazily reduced Montgomery residues.
-// Time O(W * (4^H * 120 + states * transitions)); memory O(4^H * 120):
-// fixed tables of about 71 MB of counts and marks, plus the transition
-// table (364,712 transitions, about 8 MB, for 8 rows).
+// Time O(W * (65,536 * 120 + states * transitions)): every column clears a
+// whole layer of the fixed tables, whatever the height. Memory: fixed
+// tables sized for 8 rows, about 71 MB of counts and marks, and the state
+// lists, of which only the reached part is touched (about 4.5 MB for 8
+// rows); the transition table has 4^H lists (364,712 transitions, about
+// 10 MB with the list headers, for 8 rows).
 #include <cassert>
 #include <cstdint>
 #include <cstring>
