@@ -51,17 +51,15 @@ struct box {
 
 // Every cost of the scan lies within +-(sum of |weight|) * diameter; when
 // that fits in 64 bits no sum of the scan can wrap.
-void check_cost_bound(const std::vector<record> &records, const box &range) {
+bool cost_bound_fits(const std::vector<record> &records, const box &range) {
   wide weights = 0;
   for (const record &r : records)
     weights += r.weight < 0 ? -wide{r.weight} : wide{r.weight};
-  wide bound = weights * range.diameter();
-  if (bound > INT64_MAX) {
-    common::fail("cost bound " + weighted_centre::to_string(bound) +
-                 " (total |weight| " + weighted_centre::to_string(weights) +
-                 " times box distance " + std::to_string(range.diameter()) +
-                 ") is outside 0.." + std::to_string(INT64_MAX));
-  }
+  return weights * range.diameter() <= INT64_MAX;
+}
+
+std::int64_t distance(const record &r, std::int64_t X, std::int64_t Y) {
+  return std::max(std::abs(X - r.x), std::abs(Y - r.y));
 }
 
 // Sum of weight * max(|X - x|, |Y - y|), with two's-complement wrap-around;
@@ -70,9 +68,23 @@ std::int64_t cost(const std::vector<record> &records, std::int64_t X,
                   std::int64_t Y) {
   std::uint64_t sum = 0;
   for (const record &r : records) {
-    std::int64_t distance = std::max(std::abs(X - r.x), std::abs(Y - r.y));
     sum += static_cast<std::uint64_t>(r.weight) *
-           static_cast<std::uint64_t>(distance);
+           static_cast<std::uint64_t>(distance(r, X, Y));
+  }
+  return static_cast<std::int64_t>(sum);
+}
+
+// The same cost taken exactly, for boxes beyond the bound: the run ends
+// only at a cost that really leaves 64 bits.
+std::int64_t exact_cost(const std::vector<record> &records, std::int64_t X,
+                        std::int64_t Y) {
+  wide sum = 0;
+  for (const record &r : records) sum += wide{r.weight} * distance(r, X, Y);
+  if (sum < INT64_MIN || sum > INT64_MAX) {
+    common::fail("cost " + weighted_centre::to_string(sum) + " at (" +
+                 std::to_string(X) + ", " + std::to_string(Y) +
+                 ") is outside " + std::to_string(INT64_MIN) + ".." +
+                 std::to_string(INT64_MAX));
   }
   return static_cast<std::int64_t>(sum);
 }
@@ -95,12 +107,13 @@ int run() {
       r.y = weighted_centre::read_coordinate("y", i);
       range.add(r.x, r.y);
     }
-    check_cost_bound(records, range);
+    bool exact = !cost_bound_fits(records, range);
 
     std::int64_t best = INT64_MAX;
     for (std::int64_t X = range.lo_x; X <= range.hi_x; ++X) {
       for (std::int64_t Y = range.lo_y; Y <= range.hi_y; ++Y) {
-        std::int64_t c = cost(records, X, Y);
+        std::int64_t c =
+            exact ? exact_cost(records, X, Y) : cost(records, X, Y);
         if (c < best) {
           best = c;
           best_x = X;
