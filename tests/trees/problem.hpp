@@ -58,6 +58,40 @@ inline tree path_tree(int n) {
   return t;
 }
 
+// Every labelled tree on n vertices, decoded from its Pruefer sequences;
+// the edge order is that of the decoding, so ties in degree orders vary.
+inline std::vector<tree> all_labelled_trees(int n) {
+  std::vector<tree> trees;
+  if (n <= 2) {
+    trees.push_back(path_tree(n));
+    return trees;
+  }
+  std::vector<int> code(n - 2, 1);
+  for (;;) {
+    std::vector<int> degree(n + 1, 1);
+    for (int x : code) ++degree[x];
+    tree t{n, {}};
+    for (int x : code) {
+      int leaf = 1;
+      while (degree[leaf] != 1) ++leaf;
+      t.edges.emplace_back(leaf, x);
+      --degree[leaf];
+      --degree[x];
+    }
+    int u = 1;
+    while (degree[u] != 1) ++u;
+    int w = u + 1;
+    while (degree[w] != 1) ++w;
+    t.edges.emplace_back(u, w);
+    trees.push_back(t);
+    int i = 0;
+    while (i < n - 2 && code[i] == n) code[i++] = 1;
+    if (i == n - 2) break;
+    ++code[i];
+  }
+  return trees;
+}
+
 // Vertex 1 is the centre.
 inline tree star_tree(int n) {
   tree t{n, {}};

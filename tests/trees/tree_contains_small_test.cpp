@@ -31,49 +31,17 @@ void expect_all_answer(const std::string &input, const std::string &want) {
   }
 }
 
-// Every labelled tree on n vertices, from its Pruefer sequence.
-std::vector<trees_test::tree> all_labelled_trees(int n) {
-  std::vector<trees_test::tree> trees;
-  if (n <= 2) {
-    trees.push_back(trees_test::path_tree(n));
-    return trees;
-  }
-  std::vector<int> code(n - 2, 1);
-  for (;;) {
-    std::vector<int> degree(n + 1, 1);
-    for (int x : code) ++degree[x];
-    trees_test::tree t{n, {}};
-    for (int x : code) {
-      int leaf = 1;
-      while (degree[leaf] != 1) ++leaf;
-      t.edges.emplace_back(leaf, x);
-      --degree[leaf];
-      --degree[x];
-    }
-    int u = 1;
-    while (degree[u] != 1) ++u;
-    int w = u + 1;
-    while (degree[w] != 1) ++w;
-    t.edges.emplace_back(u, w);
-    trees.push_back(t);
-    int i = 0;
-    while (i < n - 2 && code[i] == n) code[i++] = 1;
-    if (i == n - 2) break;
-    ++code[i];
-  }
-  return trees;
-}
-
 // Hosts: every labelled tree up to 5 vertices; per host one input holding
 // every labelled pattern up to 4 vertices and the empty pattern.
 TEST(TreeContainsSmall, EveryPairOfSmallLabelledTrees) {
   std::vector<trees_test::tree> patterns{trees_test::tree{0, {}}};
   for (int m = 1; m <= 4; ++m)
-    for (const auto &t : all_labelled_trees(m)) patterns.push_back(t);
+    for (const auto &t : trees_test::all_labelled_trees(m))
+      patterns.push_back(t);
   ASSERT_EQ(patterns.size(), 1u + 1 + 1 + 3 + 16);
   int hosts = 0;
   for (int n = 1; n <= 5; ++n) {
-    for (const auto &host : all_labelled_trees(n)) {
+    for (const auto &host : trees_test::all_labelled_trees(n)) {
       ++hosts;
       std::vector<trees_test::tree_case> cases;
       std::string want;

@@ -98,40 +98,9 @@ void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
   }
 }
 
-// Every labelled tree on n vertices, from its Pruefer sequences; the edge
-// order is that of the decoding, so ties in the degree order vary too.
-std::vector<tree> labelled_trees(int n) {
-  if (n == 1) return {tree{1, {}}};
-  std::vector<tree> all;
-  std::vector<int> code(n - 2, 1);
-  while (true) {
-    std::vector<int> degree(n + 1, 1);
-    for (int x : code) ++degree[x];
-    tree t{n, {}};
-    for (int x : code) {
-      int leaf = 1;
-      while (degree[leaf] != 1) ++leaf;
-      t.edges.emplace_back(leaf, x);
-      --degree[leaf];
-      --degree[x];
-    }
-    int u = 1;
-    while (degree[u] != 1) ++u;
-    int v = u + 1;
-    while (degree[v] != 1) ++v;
-    t.edges.emplace_back(u, v);
-    all.push_back(t);
-    int i = n - 3;
-    while (i >= 0 && code[i] == n) code[i--] = 1;
-    if (i < 0) break;
-    ++code[i];
-  }
-  return all;
-}
-
 TEST(TreeEmbedDifferential, EveryLabelledPairUpToSixHostVertices) {
   std::vector<std::vector<tree>> by_size(7);
-  for (int n = 1; n <= 6; ++n) by_size[n] = labelled_trees(n);
+  for (int n = 1; n <= 6; ++n) by_size[n] = trees_test::all_labelled_trees(n);
   ASSERT_EQ(by_size[6].size(), 1296u);
   for (int n = 1; n <= 6; ++n) {
     std::vector<tree_case> cases;
