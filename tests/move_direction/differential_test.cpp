@@ -5,20 +5,15 @@
 #include <string>
 
 #include "move_direction/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
 namespace md = move_direction_test;
 
-// Runs the solver and checks that it ended cleanly and quietly.
 std::string solve(const std::string &input) {
-  auto r = support::run_program(SOLVER_BIN_DIR "/move_direction", input);
-  EXPECT_EQ(r.signal, 0) << input;
-  EXPECT_EQ(r.status, 0) << input;
-  EXPECT_EQ(r.err, "") << input;
-  return r.out;
+  return support::run_clean("move_direction", input);
 }
 
 // The brute force itself, on instances whose answer is plain by hand.

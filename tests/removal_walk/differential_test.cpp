@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "removal_walk/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
@@ -18,18 +18,10 @@ namespace rw = removal_walk_test;
 
 const char *const solvers[] = {"pick_walk", "pick_walk_2"};
 
-// Runs one revision and checks that it ended cleanly and quietly.
-std::string solve(const std::string &solver, const std::string &input) {
-  auto r = support::run_program(SOLVER_BIN_DIR "/" + solver, input);
-  EXPECT_EQ(r.signal, 0) << solver << "\n" << input;
-  EXPECT_EQ(r.status, 0) << solver << "\n" << input;
-  EXPECT_EQ(r.err, "") << solver << "\n" << input;
-  return r.out;
-}
-
 void expect_both(const std::string &input, const std::string &expected) {
   for (const char *solver : solvers)
-    EXPECT_EQ(solve(solver, input), expected) << solver << "\n" << input;
+    EXPECT_EQ(support::run_clean(solver, input), expected) << solver << "\n"
+                                                           << input;
 }
 
 // The simulation itself, on walks counted by hand.

@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "segment_chains/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
-const std::string solver = SOLVER_BIN_DIR "/interval_chains";
-
-support::run_result run_clean(const std::string &input) {
-  auto result = support::run_program(solver, input);
-  EXPECT_EQ(result.status, 0) << result.err << "input:\n" << input;
-  EXPECT_EQ(result.err, "") << "input:\n" << input;
-  return result;
+std::string run_clean(const std::string &input) {
+  return support::run_clean("interval_chains", input);
 }
 
 TEST(SegmentChainsDifferential, SmallRandomSegmentsMatchTheSimulation) {
@@ -29,10 +24,9 @@ TEST(SegmentChainsDifferential, SmallRandomSegmentsMatchTheSimulation) {
     std::string input = segment_chains_test::generate(rng, 0);
     auto expected = segment_chains_test::brute(input);
     ASSERT_TRUE(expected.has_value());
-    auto result = run_clean(input);
-    EXPECT_EQ(
-        segment_chains_test::canonical("interval_chains", input, result.out),
-        *expected)
+    std::string output = run_clean(input);
+    EXPECT_EQ(segment_chains_test::canonical("interval_chains", input, output),
+              *expected)
         << "input:\n"
         << input;
   }
@@ -77,8 +71,7 @@ TEST(SegmentChainsDifferential, LargerInputsArePartitions) {
   support::rng rng(62);
   for (int size : {1, 1, 1, 2}) {
     std::string input = segment_chains_test::generate(rng, size);
-    auto result = run_clean(input);
-    check_partition(input, result.out);
+    check_partition(input, run_clean(input));
     if (HasFailure()) return;
   }
 }

@@ -9,21 +9,16 @@
 #include <vector>
 
 #include "sequence_term/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
 const char *const solvers[] = {"sequence_term", "multiple_marking"};
 
 std::string run_solver(const std::string &solver, const std::string &input) {
-  auto r =
-      support::run_program(std::string(SOLVER_BIN_DIR) + "/" + solver, input);
-  EXPECT_FALSE(r.timed_out) << solver;
-  EXPECT_EQ(r.signal, 0) << solver;
-  EXPECT_EQ(r.status, 0) << solver << ": " << r.err;
-  EXPECT_EQ(r.err, "") << solver;
-  return sequence_term_test::canonical(solver, input, r.out);
+  return sequence_term_test::canonical(solver, input,
+                                       support::run_clean(solver, input));
 }
 
 // Names the first case whose line differs, instead of printing two texts

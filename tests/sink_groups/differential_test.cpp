@@ -6,25 +6,18 @@
 #include <string>
 
 #include "sink_groups/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
-
-const std::string first = SOLVER_BIN_DIR "/sink_groups";
-const std::string second = SOLVER_BIN_DIR "/sink_groups_2";
 
 // Runs both solvers on `input` and checks they write the same bytes, with
 // an empty standard error and status 0; returns the output.
 std::string run_both(const std::string &input) {
-  auto a = support::run_program(first, input);
-  auto b = support::run_program(second, input);
-  EXPECT_EQ(a.status, 0) << a.err << "input:\n" << input;
-  EXPECT_EQ(a.err, "") << "input:\n" << input;
-  EXPECT_EQ(b.status, 0) << b.err << "input:\n" << input;
-  EXPECT_EQ(b.err, "") << "input:\n" << input;
-  EXPECT_EQ(a.out, b.out) << "input:\n" << input;
-  return a.out;
+  std::string a = support::run_clean("sink_groups", input);
+  std::string b = support::run_clean("sink_groups_2", input);
+  EXPECT_EQ(a, b) << "input:\n" << input;
+  return a;
 }
 
 void check_against_brute(const std::string &input) {

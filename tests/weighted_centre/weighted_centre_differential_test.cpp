@@ -9,23 +9,13 @@
 #include <string>
 #include <utility>
 
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 #include "weighted_centre/problem.hpp"
 
 namespace {
 
 namespace wc = weighted_centre_test;
-
-std::string run_solver(const std::string &solver, const std::string &input) {
-  auto r =
-      support::run_program(std::string(SOLVER_BIN_DIR) + "/" + solver, input);
-  EXPECT_FALSE(r.timed_out) << solver;
-  EXPECT_EQ(r.signal, 0) << solver;
-  EXPECT_EQ(r.status, 0) << solver << ": " << r.err;
-  EXPECT_EQ(r.err, "") << solver;
-  return r.out;
-}
 
 std::string point_text(std::pair<std::int64_t, std::int64_t> point) {
   return std::to_string(point.first) + " " + std::to_string(point.second) +
@@ -46,8 +36,8 @@ TEST(WeightedCentreDifferential, SmallInputsMatchTheBruteForce) {
     std::string input = wc::generate(rng, size);
     auto p = *wc::parse(input);
     std::string want = *wc::brute(input);
-    std::string meeting = run_solver("meeting_point", input);
-    std::string median = run_solver("weighted_median_point", input);
+    std::string meeting = support::run_clean("meeting_point", input);
+    std::string median = support::run_clean("weighted_median_point", input);
     EXPECT_EQ(wc::canonical("meeting_point", input, meeting), want) << input;
     EXPECT_EQ(wc::canonical("weighted_median_point", input, median), want)
         << input;
@@ -64,9 +54,9 @@ TEST(WeightedCentreDifferential, LargeInputsReachTheSameIntegerMinimum) {
   for (int round = 0; round < 3; ++round) {
     std::string input = wc::generate(rng, 2);
     EXPECT_EQ(wc::canonical("meeting_point", input,
-                            run_solver("meeting_point", input)),
+                            support::run_clean("meeting_point", input)),
               wc::canonical("weighted_median_point", input,
-                            run_solver("weighted_median_point", input)))
+                            support::run_clean("weighted_median_point", input)))
         << "round " << round;
   }
 }
