@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "manifest.hpp"
+#include "support/manifest.hpp"
 #include "problems.hpp"
 #include "support/process.hpp"
 #include "support/rng.hpp"
@@ -40,7 +40,7 @@ struct options {
 };
 
 struct solver_stats {
-  stress::solver_entry entry;
+  support::solver_entry entry;
   std::string path;
   int agreed = 0, disagreed = 0, documented = 0, timeouts = 0;
   double slowest = 0;
@@ -105,7 +105,7 @@ options parse(int argc, char **argv) {
 
 // Every problem of the manifest needs an entry in the registry and back.
 void check_registry() {
-  auto names = stress::problem_names();
+  auto names = support::problem_names();
   for (const auto &p : stress::problems())
     if (std::find(names.begin(), names.end(), p.name) == names.end()) {
       std::cerr << "stress: problem " << p.name
@@ -120,9 +120,9 @@ void check_registry() {
 }
 
 void list_problems() {
-  for (const auto &name : stress::problem_names()) {
+  for (const auto &name : support::problem_names()) {
     std::cout << name << ":";
-    for (const auto &e : stress::solvers_of(name))
+    for (const auto &e : support::solvers_of(name))
       std::cout << " " << e.name << " (" << e.role << ")";
     std::cout << "\n";
   }
@@ -131,7 +131,7 @@ void list_problems() {
 void readme_table() {
   std::cout << "| problem | solver | role | folder | method |\n"
             << "|---|---|---|---|---|\n";
-  for (const auto &e : stress::manifest())
+  for (const auto &e : support::manifest())
     std::cout << "| " << e.problem << " | `" << e.name << "` | " << e.role
               << " | `" << e.folder << "/` | " << e.summary << " |\n";
 }
@@ -286,7 +286,7 @@ int main(int argc, char **argv) {
   if (!p) usage_error("unknown problem " + opt.problem + " (see --list)");
 
   std::vector<solver_stats> stats;
-  for (const auto &e : stress::solvers_of(opt.problem)) {
+  for (const auto &e : support::solvers_of(opt.problem)) {
     solver_stats s;
     s.entry = e;
     s.path = self_dir() + "/" + e.name;

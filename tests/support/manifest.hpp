@@ -1,5 +1,6 @@
 // The solver manifest (manifest.txt, compiled in): every problem's solvers
-// with their roles. The build, the README table and the stress tool read it.
+// with their roles and families. The build, the tests, the README table and
+// the stress tool read it, so a listed solver is tested without a test edit.
 #pragma once
 
 #include <sstream>
@@ -8,10 +9,10 @@
 
 #include "manifest_data.hpp"
 
-namespace stress {
+namespace support {
 
 struct solver_entry {
-  std::string problem, name, role, folder, summary;
+  std::string problem, name, role, family, folder, summary;
 };
 
 inline std::vector<solver_entry> read_manifest(const std::string &text) {
@@ -21,7 +22,7 @@ inline std::vector<solver_entry> read_manifest(const std::string &text) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     solver_entry e;
-    fields >> e.problem >> e.name >> e.role >> e.folder;
+    fields >> e.problem >> e.name >> e.role >> e.family >> e.folder;
     std::getline(fields >> std::ws, e.summary);
     entries.push_back(e);
   }
@@ -47,4 +48,20 @@ inline std::vector<solver_entry> solvers_of(const std::string &problem) {
   return result;
 }
 
-} // namespace stress
+// The solvers of one family of a problem (those sharing output literals).
+inline std::vector<solver_entry> family_of(const std::string &problem,
+                                           const std::string &family) {
+  std::vector<solver_entry> result;
+  for (const auto &e : solvers_of(problem))
+    if (e.family == family) result.push_back(e);
+  return result;
+}
+
+// The problem's reference solver.
+inline solver_entry reference_of(const std::string &problem) {
+  for (const auto &e : solvers_of(problem))
+    if (e.role == "reference") return e;
+  return {};
+}
+
+} // namespace support
