@@ -1,5 +1,6 @@
-// move_direction against the brute force: every move on small instances,
-// seeded random instances, and large instances with a known move.
+// Every moved-element solver of the manifest against the brute force: every
+// move on small instances, seeded random instances, and large instances
+// with a known move.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,13 @@ namespace {
 
 namespace md = move_direction_test;
 
-std::string solve(const std::string &input) {
-  return support::run_clean("move_direction", input);
+// Every solver prints one word alike: each must print `expected`.
+void expect_all(const std::string &input, const std::string &expected) {
+  for (const auto &solver : support::solver_names_of("move_direction"))
+    EXPECT_EQ(md::canonical(solver, input, support::run_clean(solver, input)),
+              expected)
+        << solver << ", input:\n"
+        << support::shown_input(input);
 }
 
 // The brute force itself, on instances whose answer is plain by hand.
@@ -44,7 +50,7 @@ TEST(MoveDirection, EveryMoveOfSmallInstances) {
         const auto input = md::format({values, md::moved(sorted, from, to)});
         const auto expected = md::brute(input);
         ASSERT_TRUE(expected) << input;
-        EXPECT_EQ(solve(input), *expected) << input;
+        expect_all(input, *expected);
       }
   }
 }
@@ -56,7 +62,7 @@ TEST(MoveDirection, RandomInstances) {
       const auto input = md::generate(rng, size);
       const auto expected = md::brute(input);
       ASSERT_TRUE(expected) << input;
-      EXPECT_EQ(solve(input), *expected) << input;
+      expect_all(input, *expected);
     }
 }
 
@@ -75,10 +81,11 @@ TEST(MoveDirection, LargeInstancesWithAKnownMove) {
       {n - 3, n - 1, "end\n"},      {n - 2, n - 1, "impossible\n"},
       {5000, 5000, "impossible\n"},
   };
-  for (const auto &row : rows)
-    EXPECT_EQ(solve(md::format({values, md::moved(sorted, row.from, row.to)})),
-              row.answer)
-        << row.from << " -> " << row.to;
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::to_string(row.from) + " -> " + std::to_string(row.to));
+    expect_all(md::format({values, md::moved(sorted, row.from, row.to)}),
+               row.answer);
+  }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// pick_walk and pick_walk_2 against each other and against a direct
-// simulation: every permutation up to five numbers, seeded random ones, and
-// a walk whose total needs more than 32 bits.
+// Every removal-walk solver of the manifest against a direct simulation:
+// every permutation up to five numbers, seeded random ones, and a walk
+// whose total needs more than 32 bits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +16,14 @@ namespace {
 
 namespace rw = removal_walk_test;
 
-const char *const solvers[] = {"pick_walk", "pick_walk_2"};
-
-void expect_both(const std::string &input, const std::string &expected) {
-  for (const char *solver : solvers)
-    EXPECT_EQ(support::run_clean(solver, input), expected) << solver << "\n"
-                                                           << input;
+// Every solver prints the total alike, so each must print the expected
+// bytes.
+void expect_all(const std::string &input, const std::string &expected) {
+  for (const auto &solver : support::solver_names_of("removal_walk"))
+    EXPECT_EQ(rw::canonical(solver, input, support::run_clean(solver, input)),
+              expected)
+        << solver << "\n"
+        << input;
 }
 
 // The simulation itself, on walks counted by hand.
@@ -56,7 +58,7 @@ TEST(RemovalWalk, EveryPermutationUpToFive) {
     for (int k = 0; k < n; ++k) numbers[k] = k + 1;
     do {
       const auto input = rw::format(numbers);
-      expect_both(input, *rw::brute(input));
+      expect_all(input, *rw::brute(input));
     } while (std::next_permutation(numbers.begin(), numbers.end()));
   }
 }
@@ -68,7 +70,7 @@ TEST(RemovalWalk, RandomPermutations) {
       const auto input = rw::generate(rng, size);
       const auto expected = rw::brute(input);
       ASSERT_TRUE(expected) << input;
-      expect_both(input, *expected);
+      expect_all(input, *expected);
     }
 }
 
@@ -78,7 +80,7 @@ TEST(RemovalWalk, TotalBeyond32Bits) {
   const auto numbers = rw::zigzag(n);
   const std::int64_t total = std::int64_t{n} * (n + 1) / 2;
   ASSERT_GT(total, std::int64_t{1} << 32);
-  expect_both(rw::format(numbers), std::to_string(total) + "\n");
+  expect_all(rw::format(numbers), std::to_string(total) + "\n");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// interval_chains against a plain-vector simulation of the greedy on
-// seeded random segments of up to 16 (ties, touching ends and ends at or
-// below 0 included), and its chain count on larger inputs against a check
-// that the printed chains are a partition into strictly successive runs.
+// Every segment-chain solver of the manifest against a plain-vector
+// simulation of the greedy on seeded random segments of up to 16 (ties,
+// touching ends and ends at or below 0 included); on larger inputs the
+// printed chains must be a partition into strictly successive runs and
+// every solver must print the reference solver's bytes.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,21 +15,25 @@
 
 namespace {
 
-std::string run_clean(const std::string &input) {
-  return support::run_clean("interval_chains", input);
+namespace sc = segment_chains_test;
+
+const std::vector<std::string> &solvers() {
+  static const auto names = support::solver_names_of("segment_chains");
+  return names;
 }
 
 TEST(SegmentChainsDifferential, SmallRandomSegmentsMatchTheSimulation) {
+  ASSERT_FALSE(solvers().empty());
   support::rng rng(61);
   for (int i = 0; i < 400 && !HasFailure(); ++i) {
-    std::string input = segment_chains_test::generate(rng, 0);
-    auto expected = segment_chains_test::brute(input);
+    std::string input = sc::generate(rng, 0);
+    auto expected = sc::brute(input);
     ASSERT_TRUE(expected.has_value());
-    std::string output = run_clean(input);
-    EXPECT_EQ(segment_chains_test::canonical("interval_chains", input, output),
-              *expected)
-        << "input:\n"
-        << input;
+    for (const auto &solver : solvers())
+      EXPECT_EQ(sc::canonical(solver, input, support::run_clean(solver, input)),
+                *expected)
+          << solver << ", input:\n"
+          << input;
   }
 }
 
@@ -68,10 +73,19 @@ void check_partition(const std::string &input, const std::string &output) {
 }
 
 TEST(SegmentChainsDifferential, LargerInputsArePartitions) {
+  const std::string reference = support::reference_of("segment_chains").name;
   support::rng rng(62);
   for (int size : {1, 1, 1, 2}) {
-    std::string input = segment_chains_test::generate(rng, size);
-    check_partition(input, run_clean(input));
+    std::string input = sc::generate(rng, size);
+    const std::string want = support::run_clean(reference, input);
+    check_partition(input, want);
+    for (const auto &solver : solvers()) {
+      if (solver == reference) continue;
+      EXPECT_EQ(sc::canonical(solver, input, support::run_clean(solver, input)),
+                sc::canonical(reference, input, want))
+          << solver << " differs from " << reference << " on:\n"
+          << support::shown_input(input);
+    }
     if (HasFailure()) return;
   }
 }

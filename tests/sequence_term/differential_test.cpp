@@ -1,7 +1,9 @@
-// Both sequence-term solvers against a direct listing of the sequence, and
-// against each other on positions up to 10^8.
+// Every sequence-term solver of the manifest against a direct listing of
+// the sequence, and against the reference solver beyond the listing, each
+// on positions within its own range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <sstream>
@@ -14,11 +16,10 @@
 
 namespace {
 
-const char *const solvers[] = {"sequence_term", "multiple_marking"};
+namespace st = sequence_term_test;
 
 std::string run_solver(const std::string &solver, const std::string &input) {
-  return sequence_term_test::canonical(solver, input,
-                                       support::run_clean(solver, input));
+  return st::canonical(solver, input, support::run_clean(solver, input));
 }
 
 // Names the first case whose line differs, instead of printing two texts
@@ -40,30 +41,60 @@ std::string first_difference(const std::string &input, const std::string &want,
   }
 }
 
+std::int64_t largest_position(const std::string &input) {
+  auto xs = st::parse(input);
+  return xs && !xs->empty() ? *std::max_element(xs->begin(), xs->end()) : 0;
+}
+
+// Checks every solver whose range holds the input's positions against the
+// listing, or beyond it against the reference solver; returns how many
+// solvers were checked.
+int check_in_range(const std::string &input) {
+  const std::int64_t largest = largest_position(input);
+  const std::string reference = support::reference_of("sequence_term").name;
+  auto want = st::brute(input);
+  if (!want) {
+    if (largest > st::max_position_of(reference)) return 0;
+    want = run_solver(reference, input);
+  }
+  int checked = 0;
+  for (const auto &solver : support::solver_names_of("sequence_term")) {
+    if (largest > st::max_position_of(solver)) continue;
+    EXPECT_EQ(first_difference(input, *want, run_solver(solver, input)), "")
+        << solver;
+    ++checked;
+  }
+  return checked;
+}
+
 TEST(SequenceTermDifferential, EveryPositionUpTo20000MatchesTheListing) {
   std::vector<std::int64_t> xs(20000);
   std::iota(xs.begin(), xs.end(), 1);
-  std::string input = sequence_term_test::positions_text(xs);
-  std::string want = *sequence_term_test::brute(input);
-  for (const char *solver : solvers)
-    EXPECT_EQ(first_difference(input, want, run_solver(solver, input)), "")
-        << solver;
+  EXPECT_EQ(check_in_range(st::positions_text(xs)),
+            static_cast<int>(support::solvers_of("sequence_term").size()));
 }
 
-TEST(SequenceTermDifferential, RandomPositionsAgreeUpTo10To8) {
+TEST(SequenceTermDifferential, RandomPositionsUpTo10To8) {
   support::rng rng(7);
   const int rounds[] = {40, 20, 6};
-  for (int size = 0; size <= 2; ++size) {
+  for (int size = 0; size <= 2; ++size)
     for (int round = 0; round < rounds[size]; ++round) {
-      std::string input = sequence_term_test::generate(rng, size);
-      std::string term = run_solver("sequence_term", input);
-      std::string marking = run_solver("multiple_marking", input);
-      EXPECT_EQ(first_difference(input, term, marking), "")
-          << "size " << size << ", round " << round;
-      if (auto want = sequence_term_test::brute(input)) {
-        EXPECT_EQ(first_difference(input, *want, term), "")
-            << "size " << size << ", round " << round;
-      }
+      SCOPED_TRACE("size " + std::to_string(size) + ", round " +
+                   std::to_string(round));
+      EXPECT_GE(check_in_range(st::generate(rng, size)), 1);
+    }
+}
+
+// Positions up to each solver's own limit: the 32-bit range of the
+// marking, the full range of the bisection.
+TEST(SequenceTermDifferential, RandomPositionsUpToEachSolversLimit) {
+  support::rng rng(8);
+  for (const auto &entry : support::solvers_of("sequence_term")) {
+    const std::int64_t limit = st::max_position_of(entry.name);
+    // The marking needs 3x bits: keep its cases to a few at the top.
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(entry.name + ", round " + std::to_string(round));
+      EXPECT_GE(check_in_range(st::positions_up_to(rng, limit, 3)), 1);
     }
   }
 }

@@ -2,9 +2,9 @@
 // sequence and the canonical answer form shared by the solvers' tests and
 // the stress tool.
 //
-// Input text: T, then T positions. Generated positions lie in
-// 1..multiple_marking::max_n, where both solvers answer and must print the
-// same bytes, so the canonical form is the output itself.
+// Input text: T, then T positions. Generated positions lie in 1..10^8,
+// within every solver's range, where all solvers must print the same bytes,
+// so the canonical form is the output itself.
 #pragma once
 
 #include <algorithm>
@@ -15,12 +15,19 @@
 #include <vector>
 
 #include "sequence_term/marking.hpp"
+#include "sequence_term/sequence_search.hpp"
 #include "support/rng.hpp"
 
 namespace sequence_term_test {
 
-// The largest position every solver of the problem accepts.
-inline constexpr std::int64_t shared_max = multiple_marking::max_n;
+// The largest position a solver takes: multiple_marking reads 32-bit
+// positions and works only while three times the position fits in 32 bits;
+// the bisection takes every position whose base number lies in its search
+// range. A solver not listed here is held to the widest range.
+inline std::int64_t max_position_of(const std::string &solver) {
+  if (solver == "multiple_marking") return multiple_marking::max_n;
+  return sequence_term::max_position;
+}
 // The brute force lists at most this many terms.
 inline constexpr std::int64_t brute_max_position = 3000000;
 
@@ -67,6 +74,14 @@ inline std::string generate(support::rng &rng, int size) {
   const int max_cases[] = {30, 30, 4};
   std::vector<std::int64_t> xs(rng.range(1, max_cases[size]));
   for (auto &x : xs) x = rng.range(1, rng.range(1, max_position[size]));
+  return positions_text(xs);
+}
+
+// `count` positions in 1..largest, each on a random scale.
+inline std::string positions_up_to(support::rng &rng, std::int64_t largest,
+                                   int count) {
+  std::vector<std::int64_t> xs(count);
+  for (auto &x : xs) x = rng.range(1, rng.range(1, largest));
   return positions_text(xs);
 }
 

@@ -1,9 +1,12 @@
-// Both sink group counters against each other and against the brute-force
-// count, on every relation over three items and on seeded random relations
-// with repeated, self and unlisted names.
+// Every sink-group solver of the manifest against the brute-force count, on
+// every relation over three items, on seeded random relations with
+// repeated, self and unlisted names, and on names that differ only in
+// bytes a folding or truncating comparison would drop; on large relations
+// each against the reference solver.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sink_groups/problem.hpp"
 #include "support/rng.hpp"
@@ -11,22 +14,30 @@
 
 namespace {
 
-// Runs both solvers on `input` and checks they write the same bytes, with
-// an empty standard error and status 0; returns the output.
-std::string run_both(const std::string &input) {
-  std::string a = support::run_clean("sink_groups", input);
-  std::string b = support::run_clean("sink_groups_2", input);
-  EXPECT_EQ(a, b) << "input:\n" << input;
-  return a;
+namespace sg = sink_groups_test;
+
+const std::vector<std::string> &solvers() {
+  static const auto names = support::solver_names_of("sink_groups");
+  return names;
+}
+
+// Every solver prints the same bytes: each must print `expected`.
+void check_all(const std::string &input, const std::string &expected) {
+  for (const auto &solver : solvers())
+    EXPECT_EQ(sg::canonical(solver, input, support::run_clean(solver, input)),
+              expected)
+        << solver << ", input:\n"
+        << support::shown_input(input);
 }
 
 void check_against_brute(const std::string &input) {
-  auto expected = sink_groups_test::brute(input);
+  auto expected = sg::brute(input);
   ASSERT_TRUE(expected.has_value()) << input;
-  std::string out = run_both(input);
-  EXPECT_EQ(sink_groups_test::canonical("sink_groups", input, out), *expected)
-      << "input:\n"
-      << input;
+  check_all(input, *expected);
+}
+
+TEST(SinkGroupsDifferential, ManifestListsSolvers) {
+  EXPECT_FALSE(solvers().empty());
 }
 
 // Every set of relations over x y z (self relations included).
@@ -48,19 +59,77 @@ TEST(SinkGroupsDifferential, EveryRelationOverThreeItems) {
 TEST(SinkGroupsDifferential, SmallRandomRelations) {
   support::rng rng(51);
   for (int i = 0; i < 300 && !HasFailure(); ++i)
-    check_against_brute(sink_groups_test::generate(rng, 0));
+    check_against_brute(sg::generate(rng, 0));
 }
 
 TEST(SinkGroupsDifferential, MediumRandomRelations) {
   support::rng rng(52);
   for (int i = 0; i < 40 && !HasFailure(); ++i)
-    check_against_brute(sink_groups_test::generate(rng, 1));
+    check_against_brute(sg::generate(rng, 1));
 }
 
-TEST(SinkGroupsDifferential, LargeRandomRelationsAgree) {
+// Names are byte strings compared byte by byte: names that differ only in
+// case, in a byte above 0x7f, in the Unicode normal form of one letter, in
+// a control byte or after a NUL byte are distinct items. A comparison that
+// folded case, collated, normalised or stopped at NUL would merge some of
+// them, and a merged name listed twice orphans its earlier item, which
+// changes the count; an ordered look-up whose order disagreed with its
+// insertion order would miss names and send them to item 0.
+TEST(SinkGroupsDifferential, NamesDifferingInSingleBytesAreDistinct) {
+  using namespace std::string_literals;
+  const std::vector<std::string> pool = {
+      "a",          "A",      "a\xc3\xa9"s, "ae\xcc\x81"s, "a\xc3\x89"s,
+      "\xff"s,      "\x7f"s,  "\x80"s,      "a\x01"s,      "a\x01\x01"s,
+      "n\0a"s,      "n\0b"s,  "n"s,         "Z",           "z",
+      "\xc3\xa9z"s, "\xe9z"s, "a\xff"s,     "a\x7f"s,      "a\x80"s};
+  support::rng rng(54);
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    sg::relation_text r;
+    int n = static_cast<int>(rng.range(1, 12));
+    for (int i = 0; i < n; ++i)
+      r.names.push_back(pool[rng.below(static_cast<int>(pool.size()))]);
+    int m = static_cast<int>(rng.range(0, 2 * n));
+    for (int j = 0; j < m; ++j) {
+      // Mostly listed names, sometimes any name of the pool.
+      auto pick = [&] {
+        return rng.chance(80) ? r.names[rng.below(n)]
+                              : pool[rng.below(static_cast<int>(pool.size()))];
+      };
+      r.relations.emplace_back(pick(), pick());
+    }
+    check_against_brute(sg::to_input(r));
+  }
+}
+
+// Two names per pair that a case-folding, collating or NUL-terminated
+// comparison takes for one: listed side by side with a chain through the
+// second of each pair, every first name is an item no relation names.
+TEST(SinkGroupsDifferential, LookAlikeNamesKeepTheirOwnItems) {
+  using namespace std::string_literals;
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"a", "A"},
+      {"\xc3\xa9"s, "e\xcc\x81"s},
+      {"\x7f"s, "\x80"s},
+      {"n\0a"s, "n\0b"s},
+      {"x\xff"s, "x"}};
+  for (const auto &[first, second] : pairs) {
+    // Items: first, second, "end"; relations second -> end, first -> end.
+    sg::relation_text r{{first, second, "end"},
+                        {{second, "end"}, {first, "end"}}};
+    const std::string input = sg::to_input(r);
+    ASSERT_EQ(sg::brute(input), "1");
+    check_all(input, "1");
+  }
+}
+
+TEST(SinkGroupsDifferential, LargeRandomRelationsMatchTheReference) {
+  const std::string reference = support::reference_of("sink_groups").name;
   support::rng rng(53);
-  for (int i = 0; i < 4 && !HasFailure(); ++i)
-    run_both(sink_groups_test::generate(rng, 2));
+  for (int i = 0; i < 4 && !HasFailure(); ++i) {
+    const std::string input = sg::generate(rng, 2);
+    check_all(input, sg::canonical(reference, input,
+                                   support::run_clean(reference, input)));
+  }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // A relation chain of a million links drives both depth-first passes a
 // million items deep; the cycle variant does the same for the second pass.
+// Run on every sink-group solver of the manifest.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/process.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
@@ -21,22 +22,19 @@ std::string chain_input(bool close_cycle) {
   return input;
 }
 
-class SinkGroupsDepth : public testing::TestWithParam<const char *> {};
+class SinkGroupsDepth : public testing::TestWithParam<std::string> {};
 
 TEST_P(SinkGroupsDepth, ChainAndCycleOfAMillionRelations) {
-  std::string path = std::string(SOLVER_BIN_DIR "/") + GetParam();
   for (bool cycle : {false, true}) {
-    auto result = support::run_program(path, chain_input(cycle), 300);
-    EXPECT_FALSE(result.timed_out);
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
     // The chain's last item is the only sink; the cycle is one group.
-    EXPECT_EQ(result.out, "1") << (cycle ? "cycle" : "chain");
+    EXPECT_EQ(support::run_clean(GetParam(), chain_input(cycle), 300), "1")
+        << (cycle ? "cycle" : "chain");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRevisions, SinkGroupsDepth,
-                         testing::Values("sink_groups", "sink_groups_2"));
+INSTANTIATE_TEST_SUITE_P(
+    Manifest, SinkGroupsDepth,
+    testing::ValuesIn(support::solver_names_of("sink_groups")),
+    [](const testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace

@@ -1,6 +1,8 @@
-// shortest_superstring against a brute force over all word orders: every
-// answer must contain each word of its case and be as short as the shortest
-// order allows. Seeded random word sets, many cases per run.
+// Every superstring solver of the manifest against a brute force over all
+// word orders: every answer must contain each word of its case and be as
+// short as the shortest order allows; and against a stepwise programme for
+// the exact string among equally short ones. Seeded random word sets, many
+// cases per run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,55 +10,62 @@
 #include <vector>
 
 #include "superstring/problem.hpp"
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 
 namespace {
 
-const std::string solver = SOLVER_BIN_DIR "/shortest_superstring";
+namespace ss = superstring_test;
 
-// Runs the solver on `input` and checks its canonical answer against the
+const std::vector<std::string> &solvers() {
+  static const auto names = support::solver_names_of("superstring");
+  return names;
+}
+
+// The canonical answer of SOLVER on `input`.
+std::string canonical_run(const std::string &solver, const std::string &input) {
+  return ss::canonical(solver, input, support::run_clean(solver, input, 60));
+}
+
+// Runs every solver on `input` and checks its canonical answer against the
 // brute force's.
 void expect_shortest(const std::string &input) {
-  auto run = support::run_program(solver, input, 60);
-  ASSERT_EQ(run.status, 0) << run.err << "input:\n" << input;
-  ASSERT_EQ(run.err, "");
-  auto want = superstring_test::brute(input);
+  auto want = ss::brute(input);
   ASSERT_TRUE(want.has_value());
-  ASSERT_EQ(superstring_test::canonical("shortest_superstring", input, run.out),
-            *want)
-      << "input:\n"
-      << input << "output:\n"
-      << run.out;
+  ASSERT_FALSE(solvers().empty());
+  for (const auto &solver : solvers())
+    ASSERT_EQ(canonical_run(solver, input), *want) << solver << ", input:\n"
+                                                   << input;
 }
 
 TEST(ShortestSuperstringDifferential, ShortestOnRandomWordsOverABC) {
   support::rng rng(0x5eed0701);
   for (int run = 0; run < 40; ++run)
-    expect_shortest(superstring_test::random_input(rng, 150, 7, 5, "abc"));
+    expect_shortest(ss::random_input(rng, 150, 7, 5, "abc"));
 }
 
 TEST(ShortestSuperstringDifferential, ShortestOnWordsHoldingHash) {
   support::rng rng(0x5eed0702);
   for (int run = 0; run < 20; ++run)
-    expect_shortest(superstring_test::random_input(rng, 150, 7, 5, "a#"));
+    expect_shortest(ss::random_input(rng, 150, 7, 5, "a#"));
   for (int run = 0; run < 20; ++run)
-    expect_shortest(superstring_test::random_input(rng, 150, 7, 5, "ab#"));
+    expect_shortest(ss::random_input(rng, 150, 7, 5, "ab#"));
 }
 
 TEST(ShortestSuperstringDifferential, GeneratedInputsOfEverySize) {
   support::rng rng(0x5eed0703);
   for (int size = 0; size <= 2; ++size) {
     for (int run = 0; run < 4; ++run) {
-      std::string input = superstring_test::generate(rng, size);
-      auto result = support::run_program(solver, input, 60);
-      ASSERT_EQ(result.status, 0) << result.err;
-      std::string canon = superstring_test::canonical("shortest_superstring",
-                                                      input, result.out);
-      EXPECT_EQ(canon.find("invalid"), std::string::npos) << canon;
-      if (auto want = superstring_test::brute(input)) {
-        EXPECT_EQ(canon, *want);
-      }
+      std::string input = ss::generate(rng, size);
+      // Beyond the brute force, the reference's length decides.
+      auto want = ss::brute(input);
+      if (!want)
+        want = canonical_run(support::reference_of("superstring").name, input);
+      EXPECT_EQ(want->find("invalid"), std::string::npos) << *want;
+      for (const auto &solver : solvers())
+        EXPECT_EQ(canonical_run(solver, input), *want)
+            << solver << ", size " << size << ", input:\n"
+            << input;
     }
   }
 }
@@ -124,6 +133,7 @@ std::string stepwise_answer(std::vector<std::string> words) {
 
 // Short words over few letters make many equally short answers, so the
 // tie rules decide almost every case; longer sets reach deeper walks back.
+// Every solver of the problem follows these two tie rules.
 TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
   support::rng rng(0x5eed0704);
   struct shape {
@@ -133,18 +143,19 @@ TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
                 {14, 4, "abc"}, {12, 3, "a#"}, {12, 4, "ab#"}};
   for (const auto &s : shapes) {
     for (int run = 0; run < 5; ++run) {
-      std::vector<superstring_test::word_set> cases;
+      std::vector<ss::word_set> cases;
       std::string want;
       for (int c = 0; c < 100; ++c) {
-        cases.push_back(superstring_test::random_words(
-            rng, static_cast<int>(rng.range(1, s.max_n)), 1, s.max_length,
-            s.alphabet));
+        cases.push_back(
+            ss::random_words(rng, static_cast<int>(rng.range(1, s.max_n)), 1,
+                             s.max_length, s.alphabet));
         want += stepwise_answer(cases.back()) + "\n";
       }
-      const std::string input = superstring_test::input_text(cases);
-      auto result = support::run_program(solver, input, 60);
-      ASSERT_EQ(result.status, 0) << result.err;
-      ASSERT_EQ(result.out, want) << "input:\n" << input;
+      const std::string input = ss::input_text(cases);
+      for (const auto &solver : solvers())
+        ASSERT_EQ(support::run_clean(solver, input, 60), want)
+            << solver << ", input:\n"
+            << input;
     }
   }
 }
@@ -153,10 +164,11 @@ TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
 // string, a missing or an extra line.
 TEST(ShortestSuperstringDifferential, CanonicalFormCatchesWrongAnswers) {
   const std::string input = "2\n2 ab ba\n1 c\n";
-  const std::string want = *superstring_test::brute(input);
+  const std::string want = *ss::brute(input);
   ASSERT_EQ(want, "3\n1\n");
   auto canon = [&](const std::string &output) {
-    return superstring_test::canonical("shortest_superstring", input, output);
+    return ss::canonical(support::reference_of("superstring").name, input,
+                         output);
   };
   EXPECT_EQ(canon("bab\nc\n"), want);
   EXPECT_EQ(canon("aba\nc\n"), want);

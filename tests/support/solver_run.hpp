@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/manifest.hpp"
 #include "support/process.hpp"
 
 namespace support {
@@ -15,17 +17,35 @@ inline std::string solver_path(const std::string &name) {
   return std::string(SOLVER_BIN_DIR) + "/" + name;
 }
 
+// An input as a failure message shows it: cut short when long, so a
+// failure on a million-line input stays readable.
+inline std::string shown_input(const std::string &input) {
+  constexpr std::size_t shown = 2000;
+  if (input.size() <= shown) return input;
+  return input.substr(0, shown) + "\n... (" + std::to_string(input.size()) +
+         " bytes in all)\n";
+}
+
 // Runs the solver NAME on `input` and expects it to end by itself with
 // status 0 and an empty standard error; returns its standard output.
 // Failures name the solver and show the input.
 inline std::string run_clean(const std::string &name, const std::string &input,
                              double timeout_seconds = 120) {
   auto r = run_program(solver_path(name), input, timeout_seconds);
-  EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << input;
-  EXPECT_EQ(r.signal, 0) << name << " was killed on:\n" << input;
-  EXPECT_EQ(r.status, 0) << name << ": " << r.err << "input:\n" << input;
-  EXPECT_EQ(r.err, "") << name << " wrote to standard error on:\n" << input;
+  const std::string shown = shown_input(input);
+  EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << shown;
+  EXPECT_EQ(r.signal, 0) << name << " was killed on:\n" << shown;
+  EXPECT_EQ(r.status, 0) << name << ": " << r.err << "input:\n" << shown;
+  EXPECT_EQ(r.err, "") << name << " wrote to standard error on:\n" << shown;
   return r.out;
+}
+
+// Names of the manifest's solvers of PROBLEM, in manifest order: the
+// solvers a problem's tests run, so a newly listed one is tested too.
+inline std::vector<std::string> solver_names_of(const std::string &problem) {
+  std::vector<std::string> names;
+  for (const auto &e : solvers_of(problem)) names.push_back(e.name);
+  return names;
 }
 
 } // namespace support

@@ -1,9 +1,12 @@
-// Both weighted-centre solvers against brute force on random inputs with
-// non-negative weights: meeting_point must print the first best integer
-// point of its box, weighted_median_point the doubled lower weighted
-// medians, whose cost is the real minimum and never above meeting_point's.
+// Every weighted-centre solver of the manifest against brute force: on
+// random inputs with non-negative weights its point must reach the least
+// cost its rule allows (the integer minimum for the scan, the real minimum
+// for the medians) and be exactly the point of its rule; with weights of
+// both signs on long runs of equal keys the exact point follows the
+// solver's steps with std::sort's order of ties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -17,71 +20,126 @@ namespace {
 
 namespace wc = weighted_centre_test;
 
+const std::vector<std::string> &solvers() {
+  static const auto names = support::solver_names_of("weighted_centre");
+  return names;
+}
+
 std::string point_text(std::pair<std::int64_t, std::int64_t> point) {
   return std::to_string(point.first) + " " + std::to_string(point.second) +
          "\n";
 }
 
-std::int64_t printed_doubled_cost(const wc::instance &p,
-                                  const std::string &out) {
-  std::int64_t P = 0, Q = 0;
-  std::istringstream(out) >> P >> Q;
-  return wc::doubled_cost(p, P, Q);
-}
-
 TEST(WeightedCentreDifferential, SmallInputsMatchTheBruteForce) {
+  ASSERT_FALSE(solvers().empty());
   support::rng rng(12);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 400 && !HasFailure(); ++round) {
     int size = round < 300 ? 0 : 1;
     std::string input = wc::generate(rng, size);
     auto p = *wc::parse(input);
     std::string want = *wc::brute(input);
-    std::string meeting = support::run_clean("meeting_point", input);
-    std::string median = support::run_clean("weighted_median_point", input);
-    EXPECT_EQ(wc::canonical("meeting_point", input, meeting), want) << input;
-    EXPECT_EQ(wc::canonical("weighted_median_point", input, median), want)
-        << input;
-    EXPECT_LE(printed_doubled_cost(p, median), printed_doubled_cost(p, meeting))
-        << input;
-    // The exact points: the scan's tie rule and the lower medians.
-    EXPECT_EQ(meeting, point_text(wc::first_best_point(p))) << input;
-    EXPECT_EQ(median, point_text(wc::median_point(p))) << input;
+    for (const auto &solver : solvers()) {
+      std::string out = support::run_clean(solver, input);
+      EXPECT_EQ(wc::canonical(solver, input, out), want) << solver << "\n"
+                                                         << input;
+      // The exact point: the scan's tie rule or the lower medians.
+      EXPECT_EQ(out, point_text(wc::expected_point(solver, p)))
+          << solver << "\n"
+          << input;
+    }
   }
 }
 
-TEST(WeightedCentreDifferential, LargeInputsReachTheSameIntegerMinimum) {
+TEST(WeightedCentreDifferential, LargeInputsReachTheReferencesMinimum) {
+  const std::string reference = support::reference_of("weighted_centre").name;
   support::rng rng(34);
   for (int round = 0; round < 3; ++round) {
     std::string input = wc::generate(rng, 2);
-    EXPECT_EQ(wc::canonical("meeting_point", input,
-                            support::run_clean("meeting_point", input)),
-              wc::canonical("weighted_median_point", input,
-                            support::run_clean("weighted_median_point", input)))
-        << "round " << round;
+    const std::string want =
+        wc::canonical(reference, input, support::run_clean(reference, input));
+    for (const auto &solver : solvers())
+      EXPECT_EQ(wc::canonical(solver, input, support::run_clean(solver, input)),
+                want)
+          << solver << ", round " << round;
+  }
+}
+
+// With weights of both signs no cost is least, and the printed point is
+// that of each solver's steps; for the medians it depends on the order in
+// which the sort leaves points of equal key.
+TEST(WeightedCentreDifferential, MixedSignWeightsOnLongRunsOfEqualKeys) {
+  support::rng rng(56);
+  for (int round = 0; round < 150 && !HasFailure(); ++round) {
+    std::string input = wc::generate_ties(rng);
+    auto p = *wc::parse(input);
+    for (const auto &solver : solvers())
+      EXPECT_EQ(support::run_clean(solver, input),
+                point_text(wc::expected_point(solver, p)))
+          << solver << "\n"
+          << input;
+  }
+}
+
+// Forty points at (0, 0), the first twenty of weight 1 and the last twenty
+// of weight -1, then (0, 1) of weight -1, so W = -1. Sorted by u, (0, 1)
+// (u = -1) comes first, then the run of forty u = 0. In input order the
+// running sum climbs to 0 at once, which reaches W / 2, so U = 0 and the
+// point is 0 0. std::sort leaves the run's -1 weights first: the running
+// sum falls to -21 and climbs back only to -1, never reaching W / 2, so
+// position 0 is taken, U = -1, and the point is -1 1. A sort that kept
+// equal keys in input order (std::stable_sort) would print 0 0.
+TEST(WeightedCentreDifferential, TieOrderOfTheSortDecidesTheMedian) {
+  wc::instance p;
+  for (int i = 0; i < 40; ++i) {
+    p.weight.push_back(i < 20 ? 1 : -1);
+    p.at.emplace_back(0, 0);
+  }
+  p.weight.push_back(-1);
+  p.at.emplace_back(0, 1);
+  auto by = [&](auto sort) {
+    return point_text(wc::sorted_median_point(p, sort));
+  };
+  // The input separates the two sorts, and the solver's steps with
+  // std::sort give -1 1.
+  ASSERT_EQ(by([](auto first, auto last, auto less) {
+              std::stable_sort(first, last, less);
+            }),
+            "0 0\n");
+  ASSERT_EQ(by([](auto first, auto last, auto less) {
+              std::sort(first, last, less);
+            }),
+            "-1 1\n");
+  for (const auto &solver : solvers()) {
+    if (wc::point_rule_of(solver) == wc::point_rule::lower_medians) {
+      EXPECT_EQ(support::run_clean(solver, p.text()), "-1 1\n") << solver;
+    }
   }
 }
 
 // The canonical form must expose a point that is not optimal, or one of
 // the wrong kind, rather than let it pass.
 TEST(WeightedCentreCanonical, ExposesWrongPoints) {
+  const std::string median = "weighted_median_point", scan = "meeting_point";
+  ASSERT_EQ(wc::point_rule_of(median), wc::point_rule::lower_medians);
+  ASSERT_EQ(wc::point_rule_of(scan), wc::point_rule::first_best_in_scan);
   // Weights 1, 1, 2 at (0, 0), (2, 0), (0, 2): the median point is (0, 2).
   std::string medians = "3\n1 1 2\n0 0\n2 0\n0 2\n";
   std::string want = *wc::brute(medians);
-  EXPECT_EQ(wc::canonical("weighted_median_point", medians, "0 4\n"), want);
-  EXPECT_NE(wc::canonical("weighted_median_point", medians, "2 4\n"), want);
-  EXPECT_NE(wc::canonical("weighted_median_point", medians, "0 4"), want);
+  EXPECT_EQ(wc::canonical(median, medians, "0 4\n"), want);
+  EXPECT_NE(wc::canonical(median, medians, "2 4\n"), want);
+  EXPECT_NE(wc::canonical(median, medians, "0 4"), want);
   // Weights 1 and 3 at (0, 0) and (2, 0): the best integer point is (2, 0).
   std::string pull = "2\n1 3\n0 0\n2 0\n";
   want = *wc::brute(pull);
-  EXPECT_EQ(wc::canonical("meeting_point", pull, "4 0\n"), want);
-  EXPECT_NE(wc::canonical("meeting_point", pull, "2 0\n"), want);
+  EXPECT_EQ(wc::canonical(scan, pull, "4 0\n"), want);
+  EXPECT_NE(wc::canonical(scan, pull, "2 0\n"), want);
   // Weights 1, 1, 1 at (0, 0), (1, 0), (0, 1): the real optimum (1/2, 1/2)
-  // beats every integer point, which meeting_point may not print.
+  // beats every integer point, which the scan may not print.
   std::string half = "3\n1 1 1\n0 0\n1 0\n0 1\n";
   want = *wc::brute(half);
-  EXPECT_EQ(wc::canonical("weighted_median_point", half, "1 1\n"), want);
-  EXPECT_NE(wc::canonical("meeting_point", half, "1 1\n"), want);
-  EXPECT_EQ(wc::canonical("meeting_point", half, "0 0\n"), want);
+  EXPECT_EQ(wc::canonical(median, half, "1 1\n"), want);
+  EXPECT_NE(wc::canonical(scan, half, "1 1\n"), want);
+  EXPECT_EQ(wc::canonical(scan, half, "0 0\n"), want);
 }
 
 } // namespace

@@ -85,6 +85,19 @@ inline std::string generate(support::rng &rng, int size) {
   return p.text();
 }
 
+// Which of the best points a solver prints.
+enum class point_rule {
+  first_best_in_scan, // the first best integer point of the scan box
+  lower_medians,      // the doubled lower weighted medians (rotated axes)
+};
+
+// meeting_point scans the integer points of its box; every other solver,
+// one not listed here included, is held to the medians' point.
+inline point_rule point_rule_of(const std::string &solver) {
+  return solver == "meeting_point" ? point_rule::first_best_in_scan
+                                   : point_rule::lower_medians;
+}
+
 // meeting_point's scan box: bounds that start at box_start / -box_start.
 struct scan_box {
   std::int64_t lo_x = box_start, hi_x = -box_start;
@@ -153,6 +166,64 @@ inline std::pair<std::int64_t, std::int64_t> median_point(const instance &p) {
   return {U + V, V - U};
 }
 
+// The doubled point weighted_median_point prints, by its own steps: records
+// (u, v, weight) in input order, sorted by u with SORT, the first position
+// where twice the running weight sum reaches the total (position 0 when
+// none does) gives U; the list as it then stands, sorted by v, gives V.
+// With weights of both signs the points of equal key can reach the total
+// inside their run or not depending on their order, so the point depends
+// on how SORT orders ties; std::sort is what the solver uses.
+template <class Sort>
+std::pair<std::int64_t, std::int64_t> sorted_median_point(const instance &p,
+                                                          Sort sort) {
+  struct record {
+    std::int64_t u, v, weight;
+  };
+  std::vector<record> list;
+  __int128 total = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto [a, b] = p.at[i];
+    list.push_back({a - b, a + b, p.weight[i]});
+    total += p.weight[i];
+  }
+  auto median = [&](std::int64_t record::*key) {
+    sort(list.begin(), list.end(),
+         [key](const record &x, const record &y) { return x.*key < y.*key; });
+    __int128 running = 0;
+    for (const record &r : list)
+      if (running += r.weight; 2 * running >= total) return r.*key;
+    return list.front().*key;
+  };
+  const std::int64_t U = median(&record::u), V = median(&record::v);
+  return {U + V, V - U};
+}
+
+// The doubled point SOLVER prints by its rule: the scan's first best
+// point, or the medians taken as weighted_median_point takes them (which
+// for non-negative weights is median_point).
+inline std::pair<std::int64_t, std::int64_t>
+expected_point(const std::string &solver, const instance &p) {
+  if (point_rule_of(solver) == point_rule::first_best_in_scan)
+    return first_best_point(p);
+  return sorted_median_point(p, [](auto first, auto last, auto less) {
+    std::sort(first, last, less);
+  });
+}
+
+// Many points on few keys, weights of both signs: runs of equal u and of
+// equal v longer than 16 points, where std::sort no longer sorts by plain
+// insertion and so no longer keeps the input order of equal keys.
+inline std::string generate_ties(support::rng &rng) {
+  instance p;
+  const int n = static_cast<int>(rng.range(17, 64));
+  const std::int64_t span = rng.range(1, 2);
+  for (int i = 0; i < n; ++i) {
+    p.weight.push_back(rng.range(-3, 3));
+    p.at.emplace_back(rng.range(0, span), rng.range(0, span));
+  }
+  return p.text();
+}
+
 // Twice the least cost over all real points, by the separation
 // 2 * cost = sum w |U - u| + sum w |V - v|, each least at some data value.
 inline std::int64_t doubled_real_minimum(const instance &p) {
@@ -200,12 +271,12 @@ inline std::string canonical(const std::string &solver,
       std::abs(Q) > (std::int64_t{1} << 40))
     return "point far outside the box: " + output;
   std::int64_t cost2 = doubled_cost(*p, P, Q);
-  if (solver == "meeting_point") {
+  if (point_rule_of(solver) == point_rule::first_best_in_scan) {
     if (P % 2 != 0 || Q % 2 != 0) return "odd doubled point " + output;
     return integer_minimum_text(cost2 / 2);
   }
-  // weighted_median_point: its point must reach the real minimum, which
-  // never exceeds the integer one.
+  // The medians' point must reach the real minimum, which never exceeds
+  // the integer one.
   std::int64_t real2 = doubled_real_minimum(*p);
   if (cost2 != real2)
     return "doubled cost " + std::to_string(cost2) +
