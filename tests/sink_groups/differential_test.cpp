@@ -70,18 +70,41 @@ TEST(SinkGroupsDifferential, MediumRandomRelations) {
 
 // Names are byte strings compared byte by byte: names that differ only in
 // case, in a byte above 0x7f, in the Unicode normal form of one letter, in
-// a control byte or after a NUL byte are distinct items. A comparison that
+// a control byte, in a trailing NUL byte, after a NUL byte or only after
+// their first eight bytes are distinct items. A comparison that
 // folded case, collated, normalised or stopped at NUL would merge some of
 // them, and a merged name listed twice orphans its earlier item, which
 // changes the count; an ordered look-up whose order disagreed with its
 // insertion order would miss names and send them to item 0.
 TEST(SinkGroupsDifferential, NamesDifferingInSingleBytesAreDistinct) {
   using namespace std::string_literals;
-  const std::vector<std::string> pool = {
-      "a",          "A",      "a\xc3\xa9"s, "ae\xcc\x81"s, "a\xc3\x89"s,
-      "\xff"s,      "\x7f"s,  "\x80"s,      "a\x01"s,      "a\x01\x01"s,
-      "n\0a"s,      "n\0b"s,  "n"s,         "Z",           "z",
-      "\xc3\xa9z"s, "\xe9z"s, "a\xff"s,     "a\x7f"s,      "a\x80"s};
+  const std::vector<std::string> pool = {"a",
+                                         "A",
+                                         "a\xc3\xa9"s,
+                                         "ae\xcc\x81"s,
+                                         "a\xc3\x89"s,
+                                         "\xff"s,
+                                         "\x7f"s,
+                                         "\x80"s,
+                                         "a\x01"s,
+                                         "a\x01\x01"s,
+                                         "n\0a"s,
+                                         "n\0b"s,
+                                         "n"s,
+                                         "n\0"s,
+                                         "Z",
+                                         "z",
+                                         "\xc3\xa9z"s,
+                                         "\xe9z"s,
+                                         "a\xff"s,
+                                         "a\x7f"s,
+                                         "a\x80"s,
+                                         "b\x80"s,
+                                         "b\xff"s,
+                                         "abcdefgh\xff"s,
+                                         "abcdefgh\x01"s,
+                                         "abcdefghij",
+                                         "abcdefgh"};
   support::rng rng(54);
   for (int round = 0; round < 200 && !HasFailure(); ++round) {
     sg::relation_text r;
@@ -101,9 +124,11 @@ TEST(SinkGroupsDifferential, NamesDifferingInSingleBytesAreDistinct) {
   }
 }
 
-// Two names per pair that a case-folding, collating or NUL-terminated
-// comparison takes for one: listed side by side with a chain through the
-// second of each pair, every first name is an item no relation names.
+// Two names per pair that a case-folding, collating, NUL-terminated,
+// sign-extending or prefix-only comparison takes for one. Each pair is listed
+// with a third item and a relation from each name to it, so the third item is
+// the one sink; taken for one, the pair would be listed twice and leave its
+// earlier item unnamed by any relation, a second sink.
 TEST(SinkGroupsDifferential, LookAlikeNamesKeepTheirOwnItems) {
   using namespace std::string_literals;
   const std::vector<std::pair<std::string, std::string>> pairs = {
@@ -111,7 +136,11 @@ TEST(SinkGroupsDifferential, LookAlikeNamesKeepTheirOwnItems) {
       {"\xc3\xa9"s, "e\xcc\x81"s},
       {"\x7f"s, "\x80"s},
       {"n\0a"s, "n\0b"s},
-      {"x\xff"s, "x"}};
+      {"n"s, "n\0"s},
+      {"x\xff"s, "x"},
+      {"a\x80"s, "b\x80"s},
+      {"abcdefgh1", "abcdefgh2"},
+      {"abcdefghi", "abcdefghij"}};
   for (const auto &[first, second] : pairs) {
     // Items: first, second, "end"; relations second -> end, first -> end.
     sg::relation_text r{{first, second, "end"},
