@@ -15,7 +15,9 @@ namespace md = move_direction_test;
 
 // Every solver prints one word alike: each must print `expected`.
 void expect_all(const std::string &input, const std::string &expected) {
-  for (const auto &solver : support::solver_names_of("move_direction"))
+  const auto solvers = support::solver_names_of("move_direction");
+  ASSERT_FALSE(solvers.empty());
+  for (const auto &solver : solvers)
     EXPECT_EQ(md::canonical(solver, input, support::run_clean(solver, input)),
               expected)
         << solver << ", input:\n"

@@ -19,7 +19,9 @@ namespace rw = removal_walk_test;
 // Every solver prints the total alike, so each must print the expected
 // bytes.
 void expect_all(const std::string &input, const std::string &expected) {
-  for (const auto &solver : support::solver_names_of("removal_walk"))
+  const auto solvers = support::solver_names_of("removal_walk");
+  ASSERT_FALSE(solvers.empty());
+  for (const auto &solver : solvers)
     EXPECT_EQ(rw::canonical(solver, input, support::run_clean(solver, input)),
               expected)
         << solver << "\n"
