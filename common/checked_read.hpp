@@ -8,8 +8,10 @@
 //
 // Numbers are parsed straight from the stream's buffer, so the solver's
 // console set-up alone decides the speed, and the stream is left right after
-// the token, as `in >> x` leaves it. WHAT is a string, or a callable building
-// it that is called only on failure.
+// the token, as `in >> x` leaves it (a tied output stream is not flushed
+// first; every solver writes only after reading, or unties). A token shown
+// in a message is cut after 20 characters, control bytes as \xHH. WHAT is a
+// string, or a callable building it that is called only on failure.
 #pragma once
 
 #include <cstdint>
@@ -112,7 +114,8 @@ template <class T, class What> T read_integer(std::istream &in, What &&what) {
   return negative ? static_cast<T>(U{0} - value) : static_cast<T>(value);
 }
 
-// Kept for callers that still test `in >> x` themselves and report here.
+// Kept only for callers that still test `in >> x` themselves; to be removed
+// once every solver reads through read_int32 / read_int64.
 [[noreturn]] inline void fail_read(std::istream &in, const std::string &what,
                                    const char *kind) {
   if (in.eof()) fail("input ended before " + what);

@@ -49,6 +49,7 @@ const token_case int32_cases[] = {
     {"2abc def", 0, "the x is \"2abc\", not a 32-bit integer"},
     {"7,", 0, "the x is \"7,\", not a 32-bit integer"},
     {std::string("5\0 6", 4), 0, "the x is \"5\\x00\", not a 32-bit integer"},
+    {std::string("5\0", 2), 0, "the x is \"5\\x00\", not a 32-bit integer"},
     {"abc", 0, "the x is \"abc\", not a 32-bit integer"},
     {"-", 0, "the x is \"-\", not a 32-bit integer"},
     {"- 5", 0, "the x is \"-\", not a 32-bit integer"},
