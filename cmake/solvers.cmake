@@ -1,6 +1,7 @@
 # Helpers every folder uses to declare its solvers and tests.
 #
-#   add_solver(NAME SOURCE...)       a deliverable, built into build/bin/
+#   add_solver(NAME SOURCE...)       a deliverable, built into build/bin/ and
+#                                    installed into PREFIX/bin
 #   add_unit_test(COMPONENT)         COMPONENT_test.cpp beside the component,
 #                                    a GoogleTest executable run as unit.COMPONENT
 #   add_tool(NAME SOURCE...)         a helper program, built into build/tools/
@@ -45,6 +46,7 @@ function(add_solver name)
   target_compile_options(${name} PRIVATE
                          -fmacro-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}/=)
   set_property(GLOBAL APPEND PROPERTY SOLVERS_BUILT ${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 function(add_tool name)
