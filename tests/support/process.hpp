@@ -90,7 +90,10 @@ inline run_result run_program(const std::vector<std::string> &argv,
                               double timeout_seconds = 120) {
   run_result result;
   int in_pipe[2], out_pipe[2], err_pipe[2];
-  if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) {
+  // Close-on-exec, so a child started by another thread at the same time
+  // does not hold these pipes open (dup2 clears the flag on 0, 1 and 2).
+  if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) ||
+      pipe2(err_pipe, O_CLOEXEC)) {
     result.status = 127;
     result.err = "pipe failed";
     return result;
