@@ -114,8 +114,8 @@ inline void print_notes(const options &opt, const problem_run &r,
         e.role == "slow" ? "is slow: out of time" : "timed out", t.timed_out,
         opt.timeout, static_cast<unsigned long long>(*t.first_timeout));
   if (t.not_compared > 0)
-    std::printf("\n%s: %lld answers not compared (the brute force does not "
-                "take the case and no other trusted solver finished); first "
+    std::printf("\n%s: %lld answers not compared (neither the brute force nor "
+                "another trusted solver gave an answer); first "
                 "at seed %llu\n",
                 e.name.c_str(), t.not_compared,
                 static_cast<unsigned long long>(*t.first_not_compared));

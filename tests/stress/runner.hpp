@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -69,17 +70,21 @@ class progress {
 public:
   progress(const options &opt, const std::string &problem)
       : opt_(opt), problem_(problem), tty_(isatty(2) != 0),
-        start_(clock_type::now()), last_line_(start_) {}
+        counted_(opt.minutes == 0 || opt.cases_given),
+        last_line_(clock_type::now()) {}
 
-  void update(const problem_run &r) {
-    auto now = clock_type::now();
+  // After each finished case.
+  void case_done(const problem_run &r) {
     if (tty_) return draw(r, "\r");
-    bool tenth = opt_.minutes == 0 && r.cases >= next_tenth_case();
-    if (!tenth && now - last_line_ < std::chrono::seconds(10)) return;
-    while (opt_.minutes == 0 && r.cases >= next_tenth_case()) ++tenth_;
-    last_line_ = now;
-    draw(r, "");
-    std::fputc('\n', stderr);
+    if (!counted_ || r.cases < next_tenth_case()) return;
+    while (r.cases >= next_tenth_case()) ++tenth_;
+    line(r);
+  }
+
+  // Every second or so, while cases run.
+  void tick(const problem_run &r) {
+    if (!tty_ && clock_type::now() - last_line_ >= std::chrono::seconds(10))
+      line(r);
   }
 
   void finish() {
@@ -91,6 +96,12 @@ private:
     return (static_cast<long long>(opt_.cases) * tenth_ + 9) / 10;
   }
 
+  void line(const problem_run &r) {
+    last_line_ = clock_type::now();
+    draw(r, "");
+    std::fputc('\n', stderr);
+  }
+
   void draw(const problem_run &r, const char *start) {
     long long disagreed = 0, not_compared = 0, timed_out = 0;
     for (const auto &t : r.tallies) {
@@ -99,8 +110,7 @@ private:
       timed_out += t.timed_out;
     }
     std::string count = std::to_string(r.cases);
-    if (opt_.minutes == 0 || opt_.cases_given)
-      count += " / " + std::to_string(opt_.cases);
+    if (counted_) count += " / " + std::to_string(opt_.cases);
     std::fprintf(stderr,
                  "%sstress %s: %s cases, %lld disagreed, %lld not compared, "
                  "%lld timed out",
@@ -111,8 +121,8 @@ private:
 
   const options &opt_;
   std::string problem_;
-  bool tty_;
-  clock_type::time_point start_, last_line_;
+  bool tty_, counted_;
+  clock_type::time_point last_line_;
   int tenth_ = 1;
 };
 
@@ -124,8 +134,10 @@ inline void run_cases(const problem &p, const options &opt, problem_run &r) {
   long long limit = opt.minutes == 0 || opt.cases_given ? opt.cases : LLONG_MAX;
   std::atomic<long long> next{1};
   std::mutex lock;
-  std::condition_variable changed;
-  int running = opt.jobs;
+  std::condition_variable ended;
+  const int count = static_cast<int>(std::min<long long>(opt.jobs, limit));
+  int running = count;
+  progress shown(opt, r.name);
   auto work = [&] {
     while (opt.minutes == 0 || clock_type::now() < deadline) {
       long long k = next++;
@@ -133,22 +145,20 @@ inline void run_cases(const problem &p, const options &opt, problem_run &r) {
       case_result c = run_case(p, r, opt, k);
       std::lock_guard<std::mutex> hold(lock);
       merge_case(r, c);
-      changed.notify_one();
+      shown.case_done(r);
     }
     std::lock_guard<std::mutex> hold(lock);
     --running;
-    changed.notify_one();
+    ended.notify_one();
   };
   std::vector<std::thread> workers;
-  for (int i = 0; i < opt.jobs; ++i) workers.emplace_back(work);
-  progress shown(opt, r.name);
+  for (int i = 0; i < count; ++i) workers.emplace_back(work);
   {
     std::unique_lock<std::mutex> hold(lock);
-    while (running > 0) {
-      changed.wait_for(hold, std::chrono::seconds(1));
-      shown.update(r);
-    }
-    shown.update(r); // the last tenth, when no wait was needed
+    while (running > 0)
+      if (!ended.wait_for(hold, std::chrono::seconds(1),
+                          [&] { return running == 0; }))
+        shown.tick(r);
   }
   shown.finish();
   for (auto &w : workers) w.join();

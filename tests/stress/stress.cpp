@@ -93,9 +93,10 @@ stress::problem_run prepare(const stress::options &opt,
 // The wall time and the slowest run of each solver, on standard error.
 void print_timing(const stress::options &opt, const stress::problem_run &r) {
   std::fprintf(stderr,
-               "stress %s: %lld cases in %.1f s with %d jobs; slowest "
-               "runs:",
-               r.name.c_str(), r.cases, r.seconds, opt.jobs);
+               "stress %s: %lld cases in %.1f s with %d job%s; "
+               "slowest runs:",
+               r.name.c_str(), r.cases, r.seconds, opt.jobs,
+               opt.jobs == 1 ? "" : "s");
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     std::fprintf(stderr, " %s %.3f s%s", r.solvers[i].name.c_str(),
                  r.tallies[i].slowest, i + 1 < r.solvers.size() ? "," : "\n");
