@@ -121,6 +121,18 @@ inline void print_notes(const options &opt, const problem_run &r,
                 static_cast<unsigned long long>(*t.first_not_compared));
 }
 
+// The command that reruns the case of seed SEED on its own.
+inline std::string rerun_command(const options &opt, const problem_run &r) {
+  char timeout[32];
+  std::snprintf(timeout, sizeof timeout, "%g", opt.timeout);
+  std::string command = "stress " + r.name + " --size " + size_names[opt.size] +
+                        " --timeout " + timeout;
+  for (std::size_t i = 0; i < r.solvers.size(); ++i)
+    if (opt.replace.count(r.solvers[i].name))
+      command += " --replace " + r.solvers[i].name + "=" + r.paths[i];
+  return command + " --seed SEED --cases 1";
+}
+
 // One problem's report; returns whether it passed.
 inline bool print_report(const options &opt, const problem_run &r) {
   if (opt.minutes > 0)
@@ -137,9 +149,8 @@ inline bool print_report(const options &opt, const problem_run &r) {
   for (std::size_t i = 0; i < r.solvers.size(); ++i) print_notes(opt, r, i);
   auto causes = failure_causes(r);
   if (!causes.empty())
-    std::printf("\nTo rerun one case alone: stress %s --size %s --seed SEED "
-                "--cases 1\n",
-                r.name.c_str(), size_names[opt.size]);
+    std::printf("\nTo rerun one case alone: %s\n",
+                rerun_command(opt, r).c_str());
   std::printf("\n%s\n",
               causes.empty()
                   ? "OK: every answer checked, no difference beyond the "
