@@ -1,34 +1,68 @@
-// The error exit shared by every solver: "NAME: message" on standard error,
-// exit status 1. Safe to call from any thread and at any recursion depth.
+// The error exit shared by every solver: "NAME: [case K: ]message" on
+// standard error, exit status 1. Safe to call from any thread and at any
+// recursion depth.
 #pragma once
 
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <type_traits>
 
 namespace common {
 
 // Name of the running deliverable; set once by run_on_large_stack.
 inline const char *program_name = "solver";
 
-// Writes "NAME: message" and ends the process with status 1. Output of
-// earlier complete cases is flushed first so that it is not lost.
-[[noreturn]] inline void fail(const std::string &message) {
+// The test case being read or solved, 1-based; 0 while none is (a
+// single-instance solver, or before the first case of a multi-case one).
+inline int case_number = 0;
+
+// Writes "NAME: [case K: ]message" and ends the process with status 1.
+// Output of earlier complete cases is flushed first so that it is not lost.
+[[noreturn, gnu::cold, gnu::noinline]] inline void
+fail(const std::string &message) {
   std::cout.flush();
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\n", program_name, message.c_str());
+  if (case_number > 0) {
+    std::fprintf(stderr, "%s: case %d: %s\n", program_name, case_number,
+                 message.c_str());
+  } else {
+    std::fprintf(stderr, "%s: %s\n", program_name, message.c_str());
+  }
   std::fflush(stderr);
   std::_Exit(1);
 }
 
-// Ends the process with "WHAT VALUE is outside LO..HI" unless
-// lo <= value <= hi.
+namespace detail {
+
+// The name of an item: a string, or a callable that builds it, called only
+// when a message needs it so that hot loops pay nothing for it.
+template <class What> std::string name_of(What &&what) {
+  if constexpr (std::invocable<What>) {
+    return std::string(what());
+  } else {
+    return std::string(what);
+  }
+}
+
 template <class T>
-inline void check_range(T value, T lo, T hi, const std::string &what) {
-  if (value < lo || value > hi) {
-    fail(what + " " + std::to_string(value) + " is outside " +
-         std::to_string(lo) + ".." + std::to_string(hi));
+[[noreturn, gnu::cold, gnu::noinline]] void
+fail_range(T value, T lo, T hi, const std::string &what) {
+  fail(what + " is " + std::to_string(value) + ", outside " +
+       std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+} // namespace detail
+
+// Ends the process with "WHAT is VALUE, outside LO..HI" unless
+// lo <= value <= hi.
+template <class T, class What>
+inline void check_range(T value, std::type_identity_t<T> lo,
+                        std::type_identity_t<T> hi, What &&what) {
+  if (value < lo || value > hi) [[unlikely]] {
+    detail::fail_range<T>(value, lo, hi, detail::name_of(what));
   }
 }
 

@@ -3,8 +3,10 @@
 //
 // Linux gives the main thread whatever stack the shell's limit says, and a
 // program cannot reserve more at link time, so the solver body runs on a
-// thread of its own whose stack is 256 MiB. Deep recursion (trees of 200005
-// levels, relation chains of 10^6) relies on it.
+// thread of its own whose stack is 256 MiB. The recursive tree walks (up to
+// 200005 levels) and the augmenting-path searches of the matchings rely on
+// it; the sink-group passes keep an explicit stack on the heap and the
+// superstring table is on the heap too, so neither needs it.
 #pragma once
 
 #include <pthread.h>

@@ -1,10 +1,13 @@
 // move_direction: whether the given sequence of positions differs from the
 // positions listed in ascending order of their values by one element moved
 // towards the beginning ("begin") or towards the end ("end").
+// Input: n, n values, n position numbers (32-bit). Output: "begin", "end"
+// or "impossible".
 // Method: sort (value, position) pairs by value alone, find the first
 // stretch where sorted and given positions disagree, and look where the
-// stretch's first sorted position ended up.
-// Time O(n log n), memory O(n).
+// stretch's first sorted position ended up. Time O(n log n), memory O(n).
+// Status: tests/move_direction cases and bad_input tables, the differential
+// test against a brute force, stress.move_direction.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -25,16 +28,13 @@ using entry = std::pair<std::int32_t, std::int32_t>; // (value, position)
 // so a huge n in front of a short input cannot claim memory it never fills.
 constexpr std::int32_t initial_capacity = 1 << 20;
 
-// Reads number `index` (0-based) of a list of `count`. The name for the
-// message is built only when the read fails: a failed stream stays failed,
-// so the checked reader then reports that same failure under that name.
+// Reads number `index` (0-based) of a list of `count`.
 std::int32_t read_entry(const char *what, std::int32_t index,
                         std::int32_t count) {
-  std::int32_t value;
-  if (std::cin >> value) return value;
-  return common::read_int32(std::string(what) + " " +
-                            std::to_string(index + 1) + " of " +
-                            std::to_string(count));
+  return common::read_int32([=] {
+    return std::string(what) + " " + std::to_string(index + 1) + " of " +
+           std::to_string(count);
+  });
 }
 
 // s: the sorted list, g: the given sequence, both of the same length n > 0.
@@ -52,8 +52,9 @@ const char *direction(const std::vector<entry> &s,
 }
 
 int run() {
-  const std::int32_t n = common::read_int32("n");
-  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(), "n");
+  const std::int32_t n = common::read_int32("the value count");
+  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(),
+                      "the value count");
   if (n == 0) {
     std::cout << "impossible\n";
     return 0;

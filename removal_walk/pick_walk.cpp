@@ -1,9 +1,9 @@
-// pick_walk: total cost of removing 1 ... n in increasing order from a
-// sequence with a cursor that walks along it, in O(n^2) time, O(n) memory.
-// Method: direct simulation; a removal costs the smaller of the distances
-// from the cursor to the two gaps around the element, plus one.
-// Input that is not the numbers 1 ... n once each fails the assertion in
-// `find` (this source, line 22) before anything is written.
+// pick_walk: total cost of removing 1 ... n in order from a sequence with a
+// walking cursor. Input: n, then 1 ... n in some order. Output: the total.
+// Method: direct simulation; a step costs the nearer gap's distance plus one.
+// Slow: a linear search and an erase per removal, O(n^2) time, O(n) memory.
+// Input that is not 1 ... n fails the assertion in `find` (line 22).
+// Status: tests/removal_walk cases and bad_input, differential, stress.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>

@@ -27,21 +27,20 @@ using sequence = std::vector<std::int32_t>;
 // fills.
 inline constexpr std::int32_t initial_capacity = 1 << 20;
 
-// Reads number `index` (0-based) of `count`. The name for the message is
-// built only when the read fails: a failed stream stays failed, so the
-// checked reader then reports that same failure under that name.
+// Reads number `index` (0-based) of `count`.
 inline std::int32_t read_number(std::int32_t index, std::int32_t count) {
-  std::int32_t value;
-  if (std::cin >> value) return value;
-  return common::read_int32("number " + std::to_string(index + 1) + " of " +
-                            std::to_string(count));
+  return common::read_int32([=] {
+    return "number " + std::to_string(index + 1) + " of " +
+           std::to_string(count);
+  });
 }
 
 // Reads n and the n numbers. Every number is read before the walk starts,
 // so input that ends early is reported as such and never reaches `find`.
 inline sequence read_reversed() {
-  const std::int32_t n = common::read_int32("n");
-  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(), "n");
+  const std::int32_t n = common::read_int32("the sequence length");
+  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(),
+                      "the sequence length");
   sequence numbers;
   numbers.reserve(std::min(n, initial_capacity));
   for (std::int32_t k = 0; k < n; ++k) numbers.push_back(read_number(k, n));

@@ -1,10 +1,12 @@
-// interval_chains: partition of integer segments into chains in which each
-// segment starts strictly after the previous one ends; prints the number of
-// chains and the 1-based input positions of every chain.
+// interval_chains: splits integer segments into chains in which each
+// segment starts strictly after the previous one ends.
+// Input: n, then n pairs l r (32-bit, l >= 1). Output: the chain count, then
+// per chain its length and the 1-based input positions of its segments.
 // Method: segments by increasing left end, each appended to the chain with
 // the greatest end below its left end, found by a rank query on an
-// order-statistics set of chain ends.
-// Time O(n log n), memory O(n).
+// order-statistics set of chain ends. Time O(n log n), memory O(n).
+// Status: tests/segment_chains cases and bad_input tables, the differential
+// test against a plain simulation, stress.segment_chains.
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -25,27 +27,20 @@ constexpr int min_left_end = 1;
 
 constexpr int int_max = std::numeric_limits<std::int32_t>::max();
 
-// Reads one end of segment i (0-based); the message is built only on failure.
-int read_end(int i, const char *which) {
-  int value;
-  if (std::cin >> value) return value;
-  std::string what =
-      std::string("the ") + which + " end of segment " + std::to_string(i + 1);
-  if (std::cin.eof()) common::fail("input ended before " + what);
-  common::fail(what + " is not a 32-bit integer");
+std::string end_name(const char *which, int i) {
+  return std::string("the ") + which + " end of segment " +
+         std::to_string(i + 1);
 }
 
 std::vector<seg> read_segments() {
   int n = common::read_int32("the segment count");
-  common::check_range(n, 0, int_max, "segment count");
+  common::check_range(n, 0, int_max, "the segment count");
   std::vector<seg> segments; // grows with the input, not with the count
   for (int i = 0; i < n; ++i) {
-    int l = read_end(i, "left");
-    int r = read_end(i, "right");
-    if (l < min_left_end) {
-      common::check_range(l, min_left_end, int_max,
-                          "segment " + std::to_string(i + 1) + ": left end");
-    }
+    int l = common::read_int32([&] { return end_name("left", i); });
+    common::check_range(l, min_left_end, int_max,
+                        [&] { return end_name("left", i); });
+    int r = common::read_int32([&] { return end_name("right", i); });
     segments.push_back({i, l, r});
   }
   return segments;

@@ -1,13 +1,14 @@
 // multiple_marking: for each case n, the n-th term of the sequence that
-// sequence_term answers, by simulation: a marking process over the numbers
-// below 3n in a packed bit vector.
+// sequence_term answers, by simulation over the numbers below 3n.
+// Input: T, then one 32-bit n per case (1 <= n, 3n within 32 bits).
+// Output: one term per line.
 // Method: mark the smallest unmarked number with its double and triple
-// while a budget of n, less 3 per step, stays above 3.
+// while a budget of n, less 3 per step, stays above 3; packed bit vector.
 // Time O(n) per case, memory 3n bits per case (released after it).
-// Reads 32-bit values and works only while 3n fits in 32 bits.
+// Status: tests/sequence_term cases and bad_input tables, the differential
+// test against a listing and sequence_term, stress.sequence_term.
 #include <cstdint>
 #include <iostream>
-#include <string>
 
 #include "common/checked_read.hpp"
 #include "common/runner.hpp"
@@ -15,18 +16,20 @@
 
 namespace {
 
-void solve(std::int64_t number) {
-  std::string name = std::to_string(number);
-  std::int32_t n = common::read_int32("n of case " + name);
+void solve() {
+  std::int32_t n = common::read_int32("the position");
   common::check_range<std::int32_t>(n, 1, multiple_marking::max_n,
-                                    "case " + name + ": n");
+                                    "the position");
   std::cout << multiple_marking::answer(n) << "\n";
 }
 
 int run() {
   std::int32_t t = common::read_int32("the test count");
   common::check_range<std::int32_t>(t, 0, INT32_MAX, "the test count");
-  for (std::int64_t number = 1; t-- != 0; ++number) solve(number);
+  for (int k = 1; k <= t; ++k) {
+    common::case_number = k;
+    solve();
+  }
   return 0;
 }
 

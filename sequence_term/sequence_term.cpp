@@ -1,11 +1,13 @@
 // sequence_term: for each case x, the x-th term of y1, 2*y1, 3*y1, y2, ...,
 // where the y are the integers whose exponents of 2 and 3 have an even sum.
+// Input: T, then one 64-bit x per case. Output: one term per line.
 // Method: the base number's rank is ceil(x / 3); a bisection over a block
 // counting function finds it, and the term is it times 1, 2 or 3.
 // Time O(log(10^18) * log2(10^18) * log3(10^18)) per case, memory O(1).
+// Status: tests/sequence_term cases and bad_input tables, the differential
+// test against a listing and multiple_marking, stress.sequence_term.
 #include <cstdint>
 #include <iostream>
-#include <string>
 
 #include "common/checked_read.hpp"
 #include "common/runner.hpp"
@@ -13,18 +15,20 @@
 
 namespace {
 
-void solve(std::int64_t number) {
-  std::string name = std::to_string(number);
-  std::int64_t x = common::read_int64("x of case " + name);
+void solve() {
+  std::int64_t x = common::read_int64("the position");
   common::check_range<std::int64_t>(x, 0, sequence_term::max_position,
-                                    "case " + name + ": x");
+                                    "the position");
   std::cout << sequence_term::term(x) << "\n";
 }
 
 int run() {
   std::int32_t t = common::read_int32("the test count");
   common::check_range<std::int32_t>(t, 0, INT32_MAX, "the test count");
-  for (std::int64_t number = 1; t-- != 0; ++number) solve(number);
+  for (int k = 1; k <= t; ++k) {
+    common::case_number = k;
+    solve();
+  }
   return 0;
 }
 

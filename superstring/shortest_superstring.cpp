@@ -1,11 +1,14 @@
 // shortest_superstring: for each test case, one shortest string that holds
 // every given word as a contiguous substring.
+// Input: T, then per case n >= 1 and n words. Output: one line per case.
 // Method: drop words that occur in others, overlaps by the prefix function,
 // then a dynamic programme over subsets of the remaining words with fixed
 // tie rules, so the printed string is fully determined.
 // Time per case O(n^3 * L) for the containment scan and O(2^m * m^2) for the
 // programme (n words read, m <= 21 left, L the longest word); memory
 // O(m * 2^m) for the table (176 MiB at m = 21) plus the words.
+// Status: tests/superstring cases and bad_input tables, the differential
+// test against a brute force over word orders, stress.superstring.
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -21,42 +24,40 @@ namespace {
 
 constexpr std::int32_t max_int32 = std::numeric_limits<std::int32_t>::max();
 
-std::vector<std::string> read_words(std::int32_t n, const std::string &where) {
+std::vector<std::string> read_words(std::int32_t n) {
   std::vector<std::string> words;
-  for (std::int32_t w = 1; w <= n; ++w) {
-    std::string word;
-    if (!(std::cin >> word))
-      common::fail("input ended before " + where + "word " + std::to_string(w));
-    words.push_back(std::move(word));
-  }
+  for (std::int32_t w = 1; w <= n; ++w)
+    words.push_back(
+        common::read_word([w] { return "word " + std::to_string(w); }));
   return words;
 }
 
-void check_total_length(const std::vector<std::string> &words,
-                        const std::string &where) {
+void check_total_length(const std::vector<std::string> &words) {
   std::int64_t total = 0;
   for (const auto &word : words)
     total += static_cast<std::int64_t>(word.size());
   common::check_range<std::int64_t>(total, 1, superstring::max_total_length,
-                                    where + "total length of the words left");
+                                    "the total length of the words left");
 }
 
-void solve(int case_number) {
-  const std::string where = "case " + std::to_string(case_number) + ": ";
-  const std::int32_t n = common::read_int32(where + "word count");
-  common::check_range(n, 1, max_int32, where + "word count");
-  std::vector<std::string> words = read_words(n, where);
+void solve() {
+  const std::int32_t n = common::read_int32("the word count");
+  common::check_range(n, 1, max_int32, "the word count");
+  std::vector<std::string> words = read_words(n);
   if (!superstring::drop_contained(words, superstring::max_words))
-    common::fail(where + "more than " + std::to_string(superstring::max_words) +
+    common::fail("more than " + std::to_string(superstring::max_words) +
                  " words are left after dropping the contained ones");
-  check_total_length(words, where);
+  check_total_length(words);
   std::cout << superstring::shortest_superstring(words) << "\n";
 }
 
 int run() {
   const std::int32_t T = common::read_int32("the test count");
-  common::check_range(T, 0, max_int32, "test count");
-  for (int case_number = 1; case_number <= T; ++case_number) solve(case_number);
+  common::check_range(T, 0, max_int32, "the test count");
+  for (int k = 1; k <= T; ++k) {
+    common::case_number = k;
+    solve();
+  }
   return 0;
 }
 

@@ -10,6 +10,9 @@
 //   --- only SOLVER...        optional: run this case on these solvers only
 //   --- input
 //   text fed to standard input, each line ending in "\n"
+//   --- input noeol           ... without the "\n" after its last line
+//   --- input escaped         ... with \xHH for the byte HH and a doubled
+//                             backslash for one (both words may be given)
 //   --- stdout                expected standard output (required)
 //   --- stdout noeol          ... without the "\n" after its last line
 //   --- stderr                expected standard error (default: empty)
@@ -21,6 +24,8 @@
 // Section text is taken literally, trailing spaces included; blank lines at
 // the end of a section are dropped. "{solver}" in expected text stands for
 // the name of the solver being run.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -65,6 +70,32 @@ std::vector<std::string> words(const std::string &text) {
   std::exit(2);
 }
 
+// Decodes \xHH and doubled backslashes in an escaped input section.
+std::string unescape(const std::string &text, const std::string &path,
+                     int line) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+    } else if (text.compare(i, 2, "\\\\") == 0) {
+      out += '\\';
+      ++i;
+    } else if (text.compare(i, 2, "\\x") == 0 && i + 3 < text.size() &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      table_error(path, line, "bad escape in an escaped input");
+    }
+  }
+  return out;
+}
+
+bool has_word(const std::vector<std::string> &header, const char *word) {
+  return std::find(header.begin() + 1, header.end(), word) != header.end();
+}
+
 // Applies the finished section `name` (with its header words) to `c`.
 void close_section(test_case &c, const std::vector<std::string> &header,
                    const std::vector<std::string> &lines,
@@ -73,7 +104,8 @@ void close_section(test_case &c, const std::vector<std::string> &header,
   const std::string &name = header[0];
   std::string mode = header.size() > 1 ? header[1] : "";
   if (name == "input") {
-    c.input = join_lines(lines, true);
+    c.input = join_lines(lines, !has_word(header, "noeol"));
+    if (has_word(header, "escaped")) c.input = unescape(c.input, path, line);
   } else if (name == "stdout") {
     c.out = join_lines(lines, mode != "noeol");
     c.have_out = true;

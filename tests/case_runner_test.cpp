@@ -28,10 +28,14 @@ outcome run_table(const std::string &table, const std::string &solver) {
 
 TEST(CaseRunner, MatchingRunsPass) {
   auto r = run_table("=== echo\n--- input\na b \nc\n--- stdout\na b \nc\n"
-                     "=== no newline\n--- input\n--- stdout noeol\n\n",
+                     "=== no newline\n--- input\n--- stdout noeol\n\n"
+                     "=== input without newline\n--- input noeol\nab\n"
+                     "--- stdout noeol\nab\n"
+                     "=== escaped input\n--- input escaped noeol\n"
+                     "a\\x41\\\\x\n--- stdout noeol\naA\\x\n",
                      "cat");
   EXPECT_EQ(r.status, 0) << r.report;
-  EXPECT_NE(r.report.find("2 passed, 0 failed"), std::string::npos);
+  EXPECT_NE(r.report.find("4 passed, 0 failed"), std::string::npos);
 }
 
 TEST(CaseRunner, MismatchesFail) {
@@ -67,6 +71,9 @@ TEST(CaseRunner, OnlyRestrictsTheSolvers) {
 TEST(CaseRunner, MalformedTableIsAnError) {
   EXPECT_EQ(run_table("=== t\n--- input\n", "cat").status, 2);
   EXPECT_EQ(run_table("stray\n", "cat").status, 2);
+  EXPECT_EQ(
+      run_table("=== t\n--- input escaped\n\\q\n--- stdout\n", "cat").status,
+      2);
 }
 
 } // namespace

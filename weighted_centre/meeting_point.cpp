@@ -2,12 +2,14 @@
 // weighted sum of Chebyshev distances to n weighted points, printed with
 // doubled coordinates; the first best point in scan order (smallest X, then
 // smallest Y) wins.
+// Input: n >= 0, n 64-bit weights, n pairs x y. Output: "2X 2Y".
 // Method: exhaustive search of every integer point of the box, no pruning.
-// Time O(width * height * n), memory O(n).
-// Slow by design: a box of 300 x 300 with 10^4 points is 9 * 10^8 terms.
-// Tries integer points only, so its cost can exceed the real optimum's:
-// unit weights at (0, 0), (1, 0), (0, 1) give 0 0 (cost 2), while the
-// median point (1/2, 1/2) costs 3/2.
+// Time O(width * height * n), memory O(n). Slow by design: a box of
+// 300 x 300 with 10^4 points is 9 * 10^8 terms. Integer points only, so its
+// cost can exceed the real optimum's: unit weights at (0, 0), (1, 0), (0, 1)
+// give 0 0 (cost 2), while the median point (1/2, 1/2) costs 3/2.
+// Status: tests/weighted_centre cases and bad_input tables, the differential
+// test against a brute force, stress.weighted_centre.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -62,8 +64,8 @@ std::int64_t distance(const record &r, std::int64_t X, std::int64_t Y) {
   return std::max(std::abs(X - r.x), std::abs(Y - r.y));
 }
 
-// Sum of weight * max(|X - x|, |Y - y|), with two's-complement wrap-around;
-// the cost bound keeps it from actually wrapping.
+// Sum of weight * max(|X - x|, |Y - y|), with two's-complement wrap-around:
+// whenever the true sum fits in 64 bits, that is what it gives.
 std::int64_t cost(const std::vector<record> &records, std::int64_t X,
                   std::int64_t Y) {
   std::uint64_t sum = 0;
@@ -74,56 +76,111 @@ std::int64_t cost(const std::vector<record> &records, std::int64_t X,
   return static_cast<std::int64_t>(sum);
 }
 
-// The same cost taken exactly, for boxes beyond the bound: the run ends
-// only at a cost that really leaves 64 bits.
-std::int64_t exact_cost(const std::vector<record> &records, std::int64_t X,
-                        std::int64_t Y) {
-  wide sum = 0;
-  for (const record &r : records) sum += wide{r.weight} * distance(r, X, Y);
+// The terms of the positive and (as a magnitude) of the negative weights,
+// exact: below n * 2^63 * 2^32 < 2^126.
+struct cost_parts {
+  wide positive = 0, negative = 0;
+};
+
+cost_parts exact_parts(const std::vector<record> &records, std::int64_t X,
+                       std::int64_t Y) {
+  cost_parts parts;
+  for (const record &r : records) {
+    wide term = wide{r.weight} * distance(r, X, Y);
+    if (term >= 0)
+      parts.positive += term;
+    else
+      parts.negative -= term;
+  }
+  return parts;
+}
+
+// Ends the run when the exact cost at (X, Y) leaves 64 bits.
+std::int64_t checked_cost(wide sum, std::int64_t X, std::int64_t Y) {
   if (sum < INT64_MIN || sum > INT64_MAX) {
-    common::fail("cost " + weighted_centre::to_string(sum) + " at (" +
-                 std::to_string(X) + ", " + std::to_string(Y) +
-                 ") is outside " + std::to_string(INT64_MIN) + ".." +
+    common::fail("the cost at (" + std::to_string(X) + ", " +
+                 std::to_string(Y) + ") is " + weighted_centre::to_string(sum) +
+                 ", outside " + std::to_string(INT64_MIN) + ".." +
                  std::to_string(INT64_MAX));
   }
   return static_cast<std::int64_t>(sum);
 }
 
-int run() {
-  std::int32_t n = common::read_int32("n");
-  common::check_range<std::int32_t>(n, 0, INT32_MAX, "n");
+// The cost taken exactly, for boxes whose costs are not known to fit: the
+// run ends only at a cost that really leaves 64 bits.
+std::int64_t exact_cost(const std::vector<record> &records, std::int64_t X,
+                        std::int64_t Y) {
+  cost_parts parts = exact_parts(records, X, Y);
+  return checked_cost(parts.positive - parts.negative, X, Y);
+}
 
-  std::int64_t best_x = 0, best_y = 0;
-  if (n > 0) {
-    // Grown while reading, so a large n with a short input costs no memory.
-    std::vector<record> records;
-    records.reserve(std::min(n, std::int32_t{1} << 20));
-    for (std::int64_t i = 1; i <= n; ++i)
-      records.push_back({0, 0, weighted_centre::read_weight(i)});
-    box range;
-    for (std::int64_t i = 1; i <= n; ++i) {
-      record &r = records[i - 1];
-      r.x = weighted_centre::read_coordinate("x", i);
-      r.y = weighted_centre::read_coordinate("y", i);
-      range.add(r.x, r.y);
+// Decides before the scan whether every cost of the box fits in 64 bits.
+// Both parts of the cost are convex in (X, Y), so each is largest at a
+// corner of the box, and every cost lies within [-largest negative part,
+// largest positive part]; with non-negative weights the corners decide
+// exactly. A corner whose cost leaves 64 bits ends the run at once. False
+// when the bounds cannot tell: the scan must then take each cost exactly.
+bool costs_fit(const std::vector<record> &records, const box &range) {
+  if (cost_bound_fits(records, range)) return true;
+  wide positive = 0, negative = 0;
+  for (std::int64_t X : {range.lo_x, range.hi_x}) {
+    for (std::int64_t Y : {range.lo_y, range.hi_y}) {
+      cost_parts parts = exact_parts(records, X, Y);
+      checked_cost(parts.positive - parts.negative, X, Y);
+      positive = std::max(positive, parts.positive);
+      negative = std::max(negative, parts.negative);
     }
-    bool exact = !cost_bound_fits(records, range);
+  }
+  return positive <= INT64_MAX && negative <= -wide{INT64_MIN};
+}
 
-    std::int64_t best = INT64_MAX;
-    for (std::int64_t X = range.lo_x; X <= range.hi_x; ++X) {
-      for (std::int64_t Y = range.lo_y; Y <= range.hi_y; ++Y) {
-        std::int64_t c =
-            exact ? exact_cost(records, X, Y) : cost(records, X, Y);
-        if (c < best) {
-          best = c;
-          best_x = X;
-          best_y = Y;
-        }
+std::vector<record> read_records(std::int32_t n, box &range) {
+  // Grown while reading, so a large n with a short input costs no memory.
+  std::vector<record> records;
+  records.reserve(std::min(n, std::int32_t{1} << 20));
+  for (std::int64_t i = 1; i <= n; ++i)
+    records.push_back({0, 0, weighted_centre::read_weight(i)});
+  for (std::int64_t i = 1; i <= n; ++i) {
+    record &r = records[i - 1];
+    r.x = weighted_centre::read_coordinate("x", i);
+    r.y = weighted_centre::read_coordinate("y", i);
+    range.add(r.x, r.y);
+  }
+  return records;
+}
+
+struct point {
+  std::int64_t x = 0, y = 0;
+};
+
+// The first point of least cost, X ascending and within it Y ascending.
+point scan(const std::vector<record> &records, const box &range) {
+  const bool exact = !costs_fit(records, range);
+  std::int64_t best = INT64_MAX;
+  point best_point;
+  for (std::int64_t X = range.lo_x; X <= range.hi_x; ++X) {
+    for (std::int64_t Y = range.lo_y; Y <= range.hi_y; ++Y) {
+      std::int64_t c = exact ? exact_cost(records, X, Y) : cost(records, X, Y);
+      if (c < best) {
+        best = c;
+        best_point = {X, Y};
       }
     }
   }
+  return best_point;
+}
+
+int run() {
+  std::int32_t n = common::read_int32("the point count");
+  common::check_range<std::int32_t>(n, 0, INT32_MAX, "the point count");
+  point best;
+  if (n > 0) {
+    box range;
+    std::vector<record> records = read_records(n, range);
+    best = scan(records, range);
+  }
   // Doubled in 64 bits: coordinates beyond +-2^30 keep their true double.
-  std::cout << 2 * best_x << " " << 2 * best_y << "\n";
+  std::cout << 2 * best.x << " " << 2 * best.y << "\n";
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // Reading of the weighted-points input shared by both weighted-centre
 // solvers: n, then n 64-bit weights, then n coordinate pairs of 32-bit
-// integers. The item's name for an error message is built only when a read
+// integers. Both name every item alike; a name is built only when a read
 // fails, so the check costs nothing on a million points.
 #pragma once
 
@@ -26,22 +26,18 @@ inline std::string to_string(wide value) {
   return digits;
 }
 
-// `index` is 1-based. On a failed extraction the shared checked reader is
-// called on the failed stream: it only reports (end of input or not a
-// number) and exits.
+// `index` is 1-based.
 inline std::int64_t read_weight(std::int64_t index) {
-  std::int64_t value;
-  if (std::cin >> value) return value;
-  return common::read_int64("weight " + std::to_string(index));
+  return common::read_int64(
+      [index] { return "the weight of point " + std::to_string(index); });
 }
 
-// `coordinate` is "a" / "b" (or "x" / "y") of point `index` (1-based).
-inline std::int32_t read_coordinate(const char *coordinate,
-                                    std::int64_t index) {
-  std::int32_t value;
-  if (std::cin >> value) return value;
-  return common::read_int32(std::string(coordinate) + " of point " +
-                            std::to_string(index));
+// `axis` is "x" or "y" of point `index` (1-based).
+inline std::int32_t read_coordinate(const char *axis, std::int64_t index) {
+  return common::read_int32([axis, index] {
+    return std::string("the ") + axis + " coordinate of point " +
+           std::to_string(index);
+  });
 }
 
 } // namespace weighted_centre

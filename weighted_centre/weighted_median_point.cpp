@@ -1,10 +1,12 @@
 // weighted_median_point: the point minimising the weighted sum of Chebyshev
 // distances to n weighted points (over all real points, for non-negative
 // weights), printed with doubled coordinates.
-// Method: in rotated coordinates u = a - b, v = a + b the cost separates,
+// Input: n >= 1, n 64-bit weights, n pairs x y. Output: "2x 2y".
+// Method: in rotated coordinates u = x - y, v = x + y the cost separates,
 // so the weighted medians U of u and V of v are taken independently and
-// (U + V, V - U) is the doubled point.
-// Time O(n log n) (two sorts), memory O(n).
+// (U + V, V - U) is the doubled point. Time O(n log n), memory O(n).
+// Status: tests/weighted_centre cases and bad_input tables, the differential
+// test against a brute force, stress.weighted_centre.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +28,7 @@ struct point {
   std::int64_t weight = 0;
 };
 
-// Coordinates need |a| + |b| below 2^31 so that u and v fit in 32 bits.
+// Coordinates need |x| + |y| below 2^31 so that u and v fit in 32 bits.
 constexpr std::int64_t max_coordinate_sum = INT32_MAX;
 // The doubled weight total must fit in 64 bits.
 constexpr wide min_total = INT64_MIN / 2, max_total = INT64_MAX / 2;
@@ -44,17 +46,16 @@ std::int32_t median(const std::vector<point> &points, std::int32_t point::*key,
   return points.front().*key;
 }
 
-std::int32_t checked_result(std::int64_t value, const char *what) {
-  common::check_range<std::int64_t>(value, INT32_MIN, INT32_MAX, what);
+std::int32_t checked_result(std::int64_t value, const char *axis) {
+  common::check_range<std::int64_t>(value, INT32_MIN, INT32_MAX, [axis] {
+    return std::string("the doubled ") + axis + " coordinate of the answer";
+  });
   return static_cast<std::int32_t>(value);
 }
 
-int run() {
-  std::int32_t n = common::read_int32("n");
-  common::check_range<std::int32_t>(n, 1, INT32_MAX, "n");
-
+// Reads the n weights into a new point list; returns their exact sum.
+wide read_weights(std::int32_t n, std::vector<point> &points) {
   // Grown while reading, so a large n with a short input costs no memory.
-  std::vector<point> points;
   points.reserve(std::min(n, std::int32_t{1} << 20));
   wide total = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
@@ -62,24 +63,33 @@ int run() {
     total += points.back().weight;
   }
   if (total < min_total || total > max_total) {
-    common::fail("weight total " + weighted_centre::to_string(total) +
-                 " is outside " + weighted_centre::to_string(min_total) + ".." +
+    common::fail("the sum of the weights is " +
+                 weighted_centre::to_string(total) + ", outside " +
+                 weighted_centre::to_string(min_total) + ".." +
                  weighted_centre::to_string(max_total));
   }
+  return total;
+}
 
-  for (std::int64_t i = 1; i <= n; ++i) {
-    std::int64_t a = weighted_centre::read_coordinate("a", i);
-    std::int64_t b = weighted_centre::read_coordinate("b", i);
-    std::int64_t size = std::abs(a) + std::abs(b);
-    if (size > max_coordinate_sum) {
-      common::fail("point " + std::to_string(i) + ": |a| + |b| " +
-                   std::to_string(size) + " is outside 0.." +
-                   std::to_string(max_coordinate_sum));
-    }
+void read_coordinates(std::vector<point> &points) {
+  for (std::size_t i = 1; i <= points.size(); ++i) {
+    std::int64_t x = weighted_centre::read_coordinate("x", i);
+    std::int64_t y = weighted_centre::read_coordinate("y", i);
+    common::check_range(
+        std::abs(x) + std::abs(y), std::int64_t{0}, max_coordinate_sum,
+        [i] { return "|x| + |y| of point " + std::to_string(i); });
     point &p = points[i - 1];
-    p.u = static_cast<std::int32_t>(a - b);
-    p.v = static_cast<std::int32_t>(a + b);
+    p.u = static_cast<std::int32_t>(x - y);
+    p.v = static_cast<std::int32_t>(x + y);
   }
+}
+
+int run() {
+  std::int32_t n = common::read_int32("the point count");
+  common::check_range<std::int32_t>(n, 1, INT32_MAX, "the point count");
+  std::vector<point> points;
+  wide total = read_weights(n, points);
+  read_coordinates(points);
 
   std::sort(points.begin(), points.end(),
             [](const point &x, const point &y) { return x.u < y.u; });
@@ -88,8 +98,8 @@ int run() {
             [](const point &x, const point &y) { return x.v < y.v; });
   std::int64_t v_median = median(points, &point::v, total);
 
-  std::int32_t first = checked_result(u_median + v_median, "result U + V");
-  std::int32_t second = checked_result(v_median - u_median, "result V - U");
+  std::int32_t first = checked_result(u_median + v_median, "x");
+  std::int32_t second = checked_result(v_median - u_median, "y");
   std::cout << first << " " << second << "\n";
   return 0;
 }

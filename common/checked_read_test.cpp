@@ -1,0 +1,184 @@
+#include "common/checked_read.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A regex matching exactly `text` and a newline, as the whole of stderr.
+std::string exactly(const std::string &text) {
+  std::string out = "^";
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+      out += '\\';
+    out += c;
+  }
+  return out + "\n$";
+}
+
+struct token_case {
+  std::string input;
+  std::int32_t value;  // when `message` is empty
+  std::string message; // after "reader: "
+};
+
+// What a 32-bit read of one input gives: its value, or its message.
+const token_case int32_cases[] = {
+    {"5", 5, ""},
+    {"-5", -5, ""},
+    {"+5", 5, ""},
+    {"007", 7, ""},
+    {"-0", 0, ""},
+    {" 5 ", 5, ""},
+    {"\t\n\v\f\r5\n", 5, ""},
+    {"00000000000000000000000000042", 42, ""},
+    {"2147483647", 2147483647, ""},
+    {"-2147483648", INT32_MIN, ""},
+    {"2147483648", 0, "the x is \"2147483648\", not a 32-bit integer"},
+    {"-2147483649", 0, "the x is \"-2147483649\", not a 32-bit integer"},
+    {"4294967297", 0, "the x is \"4294967297\", not a 32-bit integer"},
+    {"99999999999999999999", 0,
+     "the x is \"99999999999999999999\", not a 32-bit integer"},
+    {"1e18", 0, "the x is \"1e18\", not a 32-bit integer"},
+    {"0x10", 0, "the x is \"0x10\", not a 32-bit integer"},
+    {"2.5", 0, "the x is \"2.5\", not a 32-bit integer"},
+    {"3-2", 0, "the x is \"3-2\", not a 32-bit integer"},
+    {"2abc def", 0, "the x is \"2abc\", not a 32-bit integer"},
+    {"7,", 0, "the x is \"7,\", not a 32-bit integer"},
+    {std::string("5\0 6", 4), 0, "the x is \"5\\x00\", not a 32-bit integer"},
+    {"abc", 0, "the x is \"abc\", not a 32-bit integer"},
+    {"-", 0, "the x is \"-\", not a 32-bit integer"},
+    {"- 5", 0, "the x is \"-\", not a 32-bit integer"},
+    {"+", 0, "the x is \"+\", not a 32-bit integer"},
+    {"+ ", 0, "the x is \"+\", not a 32-bit integer"},
+    {"--5", 0, "the x is \"--5\", not a 32-bit integer"},
+    {"123456789012345678901234567890", 0,
+     "the x is \"12345678901234567890...\", not a 32-bit integer"},
+    {"12345678901234567890x", 0,
+     "the x is \"12345678901234567890...\", not a 32-bit integer"},
+    {"", 0, "input ended before the x"},
+    {"   ", 0, "input ended before the x"},
+    {"\n\n", 0, "input ended before the x"},
+};
+
+class Int32Token : public testing::TestWithParam<token_case> {};
+
+TEST_P(Int32Token, ReadsOrNamesTheToken) {
+  const token_case &c = GetParam();
+  common::program_name = "reader";
+  std::istringstream in(c.input);
+  if (c.message.empty()) {
+    EXPECT_EQ(common::read_int32(in, "the x"), c.value);
+  } else {
+    EXPECT_EXIT(common::read_int32(in, "the x"), testing::ExitedWithCode(1),
+                exactly("reader: " + c.message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Int32Token, testing::ValuesIn(int32_cases));
+
+TEST(CheckedRead, Int64Bounds) {
+  common::program_name = "reader";
+  std::istringstream in("9223372036854775807 -9223372036854775808 2147483648");
+  EXPECT_EQ(common::read_int64(in, "a"), INT64_MAX);
+  EXPECT_EQ(common::read_int64(in, "b"), INT64_MIN);
+  EXPECT_EQ(common::read_int64(in, "c"), 2147483648);
+  for (const char *text : {"9223372036854775808", "-9223372036854775809",
+                           "18446744073709551616"}) {
+    std::istringstream bad(text);
+    EXPECT_EXIT(common::read_int64(bad, "the weight"),
+                testing::ExitedWithCode(1),
+                exactly(std::string("reader: the weight is \"") + text +
+                        "\", not a 64-bit integer"));
+  }
+}
+
+// The last token of an input without a final newline is judged as a token,
+// not taken for the input ending.
+TEST(CheckedRead, LastTokenWithoutNewline) {
+  common::program_name = "reader";
+  std::istringstream in("1 2147483648");
+  EXPECT_EQ(common::read_int32(in, "the count"), 1);
+  EXPECT_EXIT(common::read_int32(in, "the end"), testing::ExitedWithCode(1),
+              exactly("reader: the end is \"2147483648\", not a 32-bit "
+                      "integer"));
+  std::istringstream good("1 -7");
+  EXPECT_EQ(common::read_int32(good, "a"), 1);
+  EXPECT_EQ(common::read_int32(good, "b"), -7);
+  EXPECT_EXIT(common::read_int32(good, "c"), testing::ExitedWithCode(1),
+              exactly("reader: input ended before c"));
+}
+
+// A good number leaves the stream right after it, for the reads that follow.
+TEST(CheckedRead, StreamContinuesAfterTheToken) {
+  common::program_name = "reader";
+  std::istringstream in("12 abc\n-3\tword 9");
+  EXPECT_EQ(common::read_int32(in, "a"), 12);
+  EXPECT_EQ(common::read_word(in, "b"), "abc");
+  EXPECT_EQ(common::read_int64(in, "c"), -3);
+  EXPECT_EQ(in.get(), '\t');
+  std::string word;
+  in >> word;
+  EXPECT_EQ(word, "word");
+  EXPECT_EQ(common::read_int32(in, "d"), 9);
+  EXPECT_EXIT(common::read_word(in, "the last word"),
+              testing::ExitedWithCode(1),
+              exactly("reader: input ended before the last word"));
+}
+
+TEST(CheckedRead, LazyNameIsBuiltOnlyOnFailure) {
+  common::program_name = "reader";
+  int calls = 0;
+  auto name = [&] {
+    ++calls;
+    return std::string("the left end of segment 1");
+  };
+  std::istringstream in("4 1.5");
+  EXPECT_EQ(common::read_int32(in, name), 4);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EXIT(common::read_int32(in, name), testing::ExitedWithCode(1),
+              exactly("reader: the left end of segment 1 is \"1.5\", not a "
+                      "32-bit integer"));
+}
+
+TEST(CheckedRead, CaseNumberPrefixesEveryMessage) {
+  common::program_name = "reader";
+  std::istringstream in("x");
+  EXPECT_EXIT(
+      {
+        common::case_number = 3;
+        common::read_int32(in, "the position");
+      },
+      testing::ExitedWithCode(1),
+      exactly("reader: case 3: the position is \"x\", not a 32-bit integer"));
+  EXPECT_EXIT(
+      {
+        common::case_number = 2;
+        common::check_range(7, 1, 5, "the size");
+      },
+      testing::ExitedWithCode(1),
+      exactly("reader: case 2: the size is 7, outside 1..5"));
+}
+
+TEST(CheckRange, BoundsAreInclusive) {
+  common::program_name = "reader";
+  common::check_range(0, 0, 8, "the height");
+  common::check_range(8, 0, 8, "the height");
+  std::int64_t big = INT64_MIN;
+  common::check_range(big, INT64_MIN, 0, "the weight");
+  EXPECT_EXIT(common::check_range(9, 0, 8, "the height"),
+              testing::ExitedWithCode(1),
+              exactly("reader: the height is 9, outside 0..8"));
+  EXPECT_EXIT(common::check_range(-1, 0, 8, [] { return "the height"; }),
+              testing::ExitedWithCode(1),
+              exactly("reader: the height is -1, outside 0..8"));
+  EXPECT_EXIT(common::check_range(std::int64_t{-5}, 0, INT64_MAX, "the n"),
+              testing::ExitedWithCode(1),
+              exactly("reader: the n is -5, outside "
+                      "0..9223372036854775807"));
+}
+
+} // namespace
