@@ -98,6 +98,11 @@ inline run_result run_program(const std::vector<std::string> &argv,
     result.err = "pipe failed";
     return result;
   }
+  // Built before the fork: in a process with threads the child may only
+  // make async-signal-safe calls until it execs.
+  std::vector<char *> args;
+  for (const auto &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
+  args.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -108,10 +113,6 @@ inline run_result run_program(const std::vector<std::string> &argv,
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1],
                    err_pipe[0], err_pipe[1]})
       close(fd);
-    std::vector<char *> args;
-    for (const auto &arg : argv)
-      args.push_back(const_cast<char *>(arg.c_str()));
-    args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
   }
