@@ -59,7 +59,7 @@ inline const char *usage_text =
     "  --timeout SECONDS   time limit of one solver run, up to 86400 (10)\n"
     "  --jobs N            cases run at once, 1..256 (number of cores)\n"
     "  --minutes M         soak: draw new cases until M minutes have passed\n"
-    "                      (at most N cases when --cases is given too)\n"
+    "                      (per problem; at most N cases with --cases)\n"
     "  --save DIR          where the input of each solver's first\n"
     "                      disagreement is written (stress-failures)\n"
     "  --replace NAME=PATH run the executable PATH in place of solver NAME\n"

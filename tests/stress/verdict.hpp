@@ -5,9 +5,11 @@
 // finish in any order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "problems.hpp"
@@ -147,40 +149,47 @@ inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
   return solvers[judge].name;
 }
 
-inline void merge_sample(std::optional<sample> &kept, const case_result &c,
-                         bool better, std::string expected = "",
-                         std::string from = "", std::string actual = "") {
-  if (kept && !better) return;
-  kept = sample{c.index,         c.seed,           c.input, std::move(expected),
-                std::move(from), std::move(actual)};
+inline sample sample_of(const case_result &c, std::string expected = "",
+                        std::string from = "", std::string actual = "") {
+  return {c.index,         c.seed,           c.input, std::move(expected),
+          std::move(from), std::move(actual)};
 }
 
+// Whether case c is a smaller documented example than the kept one (the
+// lower case number first among equal sizes).
+inline bool smaller(const std::optional<sample> &kept, const case_result &c) {
+  return !kept || std::make_pair(c.input.size(), c.index) <
+                      std::make_pair(kept->input.size(), kept->index);
+}
+
+inline void
+merge_disagreement(tally &t, const case_result &c, std::size_t i,
+                   const std::vector<support::solver_entry> &solvers) {
+  ++t.disagreed;
+  if (t.first_disagreement && t.first_disagreement->index < c.index) return;
+  int judge = c.verdicts[i].judge;
+  std::string expected = judge == judge_brute  ? *c.brute
+                         : judge == judge_none ? "a clean exit\n"
+                                               : c.runs[judge].canon;
+  t.first_disagreement =
+      sample_of(c, expected, judge_name(solvers, judge), c.runs[i].canon);
+}
+
+// Adds solver i's verdict on case c to its tally.
 inline void merge(tally &t, const case_result &c, std::size_t i,
                   const std::vector<support::solver_entry> &solvers) {
-  const judged &v = c.verdicts[i];
   t.slowest = std::max(t.slowest, c.runs[i].seconds);
-  switch (v.what) {
+  switch (c.verdicts[i].what) {
   case outcome::agreed:
     ++t.agreed;
     break;
   case outcome::documented:
     ++t.documented;
-    merge_sample(t.smallest_documented, c,
-                 t.smallest_documented &&
-                     (c.input.size() < t.smallest_documented->input.size() ||
-                      (c.input.size() == t.smallest_documented->input.size() &&
-                       c.index < t.smallest_documented->index)));
+    if (smaller(t.smallest_documented, c)) t.smallest_documented = sample_of(c);
     break;
-  case outcome::disagreed: {
-    ++t.disagreed;
-    std::string expected = v.judge == judge_brute  ? *c.brute
-                           : v.judge == judge_none ? "a clean exit\n"
-                                                   : c.runs[v.judge].canon;
-    merge_sample(t.first_disagreement, c,
-                 t.first_disagreement && c.index < t.first_disagreement->index,
-                 expected, judge_name(solvers, v.judge), c.runs[i].canon);
+  case outcome::disagreed:
+    merge_disagreement(t, c, i, solvers);
     break;
-  }
   case outcome::timed_out:
     ++t.timed_out;
     keep_first(t.first_timeout, c.seed);
