@@ -1,10 +1,14 @@
-// The stress tool must catch a solver that miscounts, report the input,
-// and fail; it must find the documented flaw of the one-stamp tree
-// revision without failing; and one seed must give one report.
+// The stress tool's verdict must say no more than it checked: it fails on
+// a disagreement, on an answer nothing could be compared with and on a
+// time-out of a solver that is not a slow revision, and names the cause.
+// Its command line is strict, and one seed gives one report whatever the
+// number of jobs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,78 +22,303 @@ support::run_result stress(std::vector<std::string> args) {
   return support::run_program(args, "", 600);
 }
 
-std::string save_dir(const std::string &name) {
+std::string temp_path(const std::string &name) {
   return ::testing::TempDir() + "stress_test_" + name;
 }
 
-TEST(Stress, CatchesABrokenSolverAndSavesItsInput) {
-  std::string dir = save_dir("broken");
+// A solver that never answers: it sleeps until the time limit kills it.
+std::string hanging_solver() {
+  std::string path = temp_path("hang.sh");
+  std::ofstream(path) << "#!/bin/sh\nexec sleep 60\n";
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+std::string last_line(const std::string &text) {
+  auto end = text.find_last_not_of('\n');
+  if (end == std::string::npos) return "";
+  auto start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The text after `marker` up to the end of its line.
+std::string after(const std::string &text, const std::string &marker) {
+  auto at = text.find(marker);
+  if (at == std::string::npos) return "";
+  at += marker.size();
+  return text.substr(at, text.find_first_of(" ;,\n", at) - at);
+}
+
+struct verdict_case {
+  const char *what;
+  std::vector<std::string> args;
+  int status;
+  std::vector<std::string> in_last_line, in_report, nowhere;
+};
+
+TEST(Stress, NamesEveryCauseOfFailure) {
+  const std::string hang = hanging_solver(), broken = BROKEN_PATH;
+  const std::vector<verdict_case> table = {
+      {"disagreement",
+       {"removal_walk", "--cases", "40", "--seed", "3", "--replace",
+        "pick_walk_2=" + broken},
+       1,
+       {"FAILED: pick_walk_2 disagrees"},
+       {"expected (brute force)"},
+       {"pick_walk disagrees", "timed out", "not compared"}},
+      {"a failed run is a disagreement",
+       {"removal_walk", "--cases", "3", "--replace", "pick_walk_2=/bin/false"},
+       1,
+       {"FAILED: pick_walk_2 disagrees"},
+       {"<exit status 1: >"},
+       {"not compared"}},
+      {"reference time-out on small cases",
+       {"removal_walk", "--cases", "3", "--timeout", "0.2", "--replace",
+        "pick_walk=" + hang},
+       1,
+       {"FAILED: pick_walk (reference) timed out"},
+       {"pick_walk (reference) timed out in 3 runs"},
+       {"disagrees", "not compared"}},
+      {"reference time-out on large cases, the other answer unchecked",
+       {"sink_groups", "--size", "large", "--cases", "2", "--timeout", "1",
+        "--replace", "sink_groups=" + hang},
+       1,
+       {"FAILED: 2 cases not compared; sink_groups (reference) timed out"},
+       {"sink_groups_2: 2 answers not compared"},
+       {"disagrees"}},
+      {"only a slow revision finished",
+       {"ships", "--size", "large", "--cases", "2", "--timeout", "2",
+        "--replace", "fleet_count=" + hang, "--replace", "ship_count=" + hang,
+        "--replace", "ship_count_3=" + hang},
+       1,
+       {"FAILED: 2 cases not compared; fleet_count (reference) timed out; "
+        "ship_count (alternative) timed out"},
+       {"ship_count_2: 2 answers not compared"},
+       {"disagrees"}},
+      {"a single solver beyond the brute force",
+       {"move_direction", "--size", "large", "--cases", "2"},
+       1,
+       {"FAILED: 2 cases not compared"},
+       {},
+       {"disagrees", "timed out"}},
+      {"a slow revision timing out is listed, not failed",
+       {"weighted_centre", "--cases", "3", "--timeout", "0.2", "--replace",
+        "meeting_point=" + hang},
+       0,
+       {"OK: every answer checked"},
+       {"meeting_point (slow revision) is slow: out of time in 3 runs"},
+       {"FAILED"}},
+  };
+  for (const auto &row : table) {
+    auto args = row.args;
+    args.insert(args.end(), {"--jobs", "4", "--save", temp_path("causes")});
+    auto r = stress(args);
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(r.status, row.status) << r.out << r.err;
+    std::string last = last_line(r.out);
+    for (const auto &text : row.in_last_line)
+      EXPECT_NE(last.find(text), std::string::npos) << last;
+    for (const auto &text : row.in_report)
+      EXPECT_NE(r.out.find(text), std::string::npos) << r.out;
+    for (const auto &text : row.nowhere)
+      EXPECT_EQ(r.out.find(text), std::string::npos) << r.out;
+  }
+}
+
+TEST(Stress, SavesTheInputOfTheFirstDisagreement) {
+  std::string dir = temp_path("broken");
   std::filesystem::remove_all(dir);
   auto r = stress({"removal_walk", "--cases", "40", "--seed", "3", "--replace",
                    std::string("pick_walk_2=") + BROKEN_PATH, "--save", dir});
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("pick_walk_2 disagrees"), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("pick_walk disagrees"), std::string::npos) << r.out;
-  const std::string marker = "input saved to ";
-  auto at = r.out.find(marker);
-  ASSERT_NE(at, std::string::npos) << r.out;
-  at += marker.size();
-  std::string saved = r.out.substr(at, r.out.find('\n', at) - at);
+  std::string saved = after(r.out, "input saved to ");
+  ASSERT_FALSE(saved.empty()) << r.out;
   std::ifstream file(saved);
   long long n = 0;
   ASSERT_TRUE(file >> n) << saved;
   EXPECT_TRUE(n >= 4 && n % 2 == 0) << "the saved case is not one it miscounts";
-  EXPECT_NE(r.out.find("FAILED"), std::string::npos);
 }
 
-TEST(Stress, FindsTheFlawedTreeRevisionWithoutFailing) {
-  auto r = stress({"trees", "--cases", "60", "--seed", "1", "--size", "small",
-                   "--save", save_dir("trees")});
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("tree_embed_2 (flawed revision) differs as documented"),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("smallest such input"), std::string::npos) << r.out;
-}
-
-// The report without its one varying column, the slowest run's time.
-std::string without_times(const std::string &report) {
-  std::string kept;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    auto end = line.find_last_not_of(' ');
-    auto start = line.find_last_of(' ', end);
-    bool timed = start != std::string::npos &&
-                 line.find('.', start) != std::string::npos &&
-                 line.find_first_not_of("0123456789.", start + 1) > end;
-    kept += (timed ? line.substr(0, start) : line) + "\n";
+TEST(Stress, RejectsBadCommandLines) {
+  const std::string plain_file = temp_path("plain.txt");
+  std::ofstream(plain_file) << "not a program\n";
+  chmod(plain_file.c_str(), 0644);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
+      {{}, "no problem named"},
+      {{"no_such_problem"}, "unknown problem no_such_problem"},
+      {{"trees", "ships"}, "more than one problem"},
+      {{"trees", "--frobnicate"}, "unknown option --frobnicate"},
+      {{"trees", "--cases"}, "--cases needs a value"},
+      {{"trees", "--cases", "5x"}, "--cases wants a whole number"},
+      {{"trees", "--cases", "0"}, "--cases wants a whole number"},
+      {{"trees", "--cases", "-3"}, "--cases wants a whole number"},
+      {{"trees", "--cases", "1000001"}, "--cases wants a whole number"},
+      {{"trees", "--cases", "2", "--cases", "3"}, "--cases is given twice"},
+      {{"trees", "--seed", "-1"}, "--seed wants a whole number"},
+      {{"trees", "--seed", "9223372036854775808"}, "--seed wants"},
+      {{"trees", "--seed", "99999999999999999999"}, "--seed wants"},
+      {{"trees", "--seed", " 7"}, "--seed wants"},
+      {{"trees", "--timeout", "0"}, "--timeout wants a number above 0"},
+      {{"trees", "--timeout", "1e3"}, "--timeout wants"},
+      {{"trees", "--timeout", "nan"}, "--timeout wants"},
+      {{"trees", "--timeout", "2."}, "--timeout wants"},
+      {{"trees", "--timeout", "86401"}, "--timeout wants"},
+      {{"trees", "--minutes", "0"}, "--minutes wants"},
+      {{"trees", "--jobs", "0"}, "--jobs wants a whole number"},
+      {{"trees", "--jobs", "2x"}, "--jobs wants a whole number"},
+      {{"trees", "--size", "huge"}, "--size wants small, medium or large"},
+      {{"trees", "--save", ""}, "--save wants a directory"},
+      {{"ships", "--replace", "nosuch=/bin/true"},
+       "nosuch is not a solver of ships"},
+      {{"ships", "--replace", "pick_walk=/bin/true"},
+       "pick_walk is not a solver of ships"},
+      {{"ships", "--replace", "fleet_count"}, "--replace wants NAME=PATH"},
+      {{"ships", "--replace", "fleet_count=/no/such/file"},
+       "/no/such/file is not an executable file"},
+      {{"ships", "--replace", "fleet_count=" + plain_file},
+       "is not an executable file"},
+      {{"ships", "--replace", "fleet_count=/tmp"}, "is not an executable file"},
+      {{"ships", "--replace", "fleet_count=/bin/true", "--replace",
+        "fleet_count=/bin/false"},
+       "names fleet_count twice"},
+      {{"--list", "--readme-table"}, "does not go with"}};
+  for (const auto &[args, message] : table) {
+    auto r = stress(args);
+    std::string shown;
+    for (const auto &a : args) shown += " '" + a + "'";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_EQ(r.err.rfind("stress: ", 0), 0u) << shown << ": " << r.err;
+    EXPECT_NE(r.err.find(message), std::string::npos) << shown << ": " << r.err;
   }
-  return kept;
 }
 
-// The broken solver's first failing case and its answers depend on the
-// generated cases only, so equal seeds must give equal reports.
-TEST(Stress, OneSeedGivesOneReport) {
-  auto run = [](const char *seed) {
-    return stress({"removal_walk", "--cases", "30", "--seed", seed, "--replace",
-                   std::string("pick_walk_2=") + BROKEN_PATH, "--save",
-                   save_dir("seed")});
-  };
-  auto first = run("11"), second = run("11");
-  EXPECT_NE(first.out.find("seed 11"), std::string::npos) << first.out;
-  EXPECT_EQ(without_times(first.out), without_times(second.out));
-}
+TEST(Stress, TakesOptionsInAnyOrder) {
+  auto help = stress({"trees", "--cases", "5x", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: stress", 0), 0u) << help.out;
+  for (const char *option :
+       {"--cases", "--seed", "--size", "--timeout", "--jobs", "--minutes",
+        "--save", "--replace", "--list", "--readme-table"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
-TEST(Stress, ListsEveryProblemAndRejectsUnknownOnes) {
-  auto list = stress({"--list"});
-  EXPECT_EQ(list.status, 0);
+  auto list = stress({"--seed", "3", "--list"});
+  EXPECT_EQ(list.status, 0) << list.err;
   for (const char *problem :
        {"ships", "trees", "sink_groups", "segment_chains", "superstring",
         "weighted_centre", "sequence_term", "move_direction", "removal_walk"})
     EXPECT_NE(list.out.find(std::string(problem) + ":"), std::string::npos)
         << problem;
-  EXPECT_EQ(stress({"no_such_problem"}).status, 2);
-  EXPECT_EQ(stress({"trees", "--size", "huge"}).status, 2);
+  auto one = stress({"--list", "trees"});
+  EXPECT_EQ(one.out.rfind("trees: tree_contains (reference)", 0), 0u)
+      << one.out;
+  EXPECT_EQ(one.out.find("ships:"), std::string::npos) << one.out;
+
+  auto run = stress({"--cases=2", "--jobs", "2", "removal_walk", "--seed=5",
+                     "--save", temp_path("order")});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.rfind("stress removal_walk: 2 cases, seeds 5..6, ", 0), 0u)
+      << run.out;
+}
+
+// Cases are drawn from per-case seeds and merged independently of the
+// order in which they finish: the report and the saved input do not
+// depend on the number of jobs.
+TEST(Stress, OneSeedGivesOneReportForAnyNumberOfJobs) {
+  auto trees = [](const char *jobs) {
+    return stress({"trees", "--seed", "1", "--cases", "200", "--jobs", jobs,
+                   "--save", temp_path("jobs")});
+  };
+  auto one = trees("1"), eight = trees("8");
+  EXPECT_EQ(one.status, 0) << one.out;
+  EXPECT_NE(one.out.find("tree_embed_2 (flawed revision) differs as "
+                         "documented"),
+            std::string::npos)
+      << one.out;
+  EXPECT_NE(one.out.find("smallest such input (seed "), std::string::npos);
+  EXPECT_EQ(one.out, eight.out);
+
+  auto broken = [](const char *jobs) {
+    std::string dir = temp_path("jobs_broken");
+    std::filesystem::remove_all(dir);
+    auto r = stress({"removal_walk", "--cases", "60", "--seed", "11", "--jobs",
+                     jobs, "--replace",
+                     std::string("pick_walk_2=") + BROKEN_PATH, "--save", dir});
+    return std::make_pair(r.out, read_file(after(r.out, "input saved to ")));
+  };
+  auto serial = broken("1"), parallel = broken("8");
+  EXPECT_NE(serial.second, "") << serial.first;
+  EXPECT_EQ(serial, parallel);
+}
+
+// A soak run reports its cases and seeds; the seed of its first failure
+// reruns that very case alone.
+TEST(Stress, SoakModeReportsSeedsThatReproduce) {
+  std::string dir = temp_path("soak");
+  std::filesystem::remove_all(dir);
+  std::string replace = std::string("pick_walk_2=") + BROKEN_PATH;
+  auto soak = stress({"removal_walk", "--minutes", "0.02", "--jobs", "2",
+                      "--replace", replace, "--save", dir});
+  EXPECT_EQ(soak.status, 1) << soak.out;
+  long long cases = std::stoll(after(soak.out, "stress removal_walk: "));
+  EXPECT_GT(cases, 10);
+  EXPECT_NE(soak.out.find(" cases in a 0.02-minute soak, seeds 1.." +
+                          std::to_string(cases) + ", "),
+            std::string::npos)
+      << soak.out;
+  std::string seed = after(soak.out, "first at seed ");
+  std::string saved = read_file(after(soak.out, "input saved to "));
+  ASSERT_NE(saved, "") << soak.out;
+
+  auto again = stress({"removal_walk", "--seed", seed, "--cases", "1",
+                       "--replace", replace, "--save", dir + "_again"});
+  EXPECT_EQ(again.status, 1) << again.out;
+  std::string saved_again = after(again.out, "input saved to ");
+  EXPECT_NE(saved_again.find("_again/"), std::string::npos) << again.out;
+  EXPECT_EQ(read_file(saved_again), saved);
+}
+
+TEST(Stress, ShowsProgressOffATerminal) {
+  auto r = stress({"removal_walk", "--cases", "40", "--jobs", "3", "--save",
+                   temp_path("progress")});
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::istringstream lines(r.err);
+  std::vector<std::string> progress;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" / 40 cases") != std::string::npos) progress.push_back(line);
+  ASSERT_EQ(progress.size(), 10u) << r.err;
+  EXPECT_EQ(
+      progress[0].rfind("stress removal_walk: 4 / 40 cases, 0 disagreed", 0),
+      0u)
+      << progress[0];
+  EXPECT_NE(progress[9].find("40 / 40 cases"), std::string::npos);
+}
+
+TEST(Stress, AllRunsEveryProblemAndSumsUp) {
+  auto r = stress({"all", "--cases", "10", "--jobs", "4", "--replace",
+                   std::string("pick_walk_2=") + BROKEN_PATH, "--save",
+                   temp_path("all")});
+  EXPECT_EQ(r.status, 1) << r.out;
+  auto summary = r.out.substr(r.out.find("\nsummary:\n"));
+  for (const char *problem :
+       {"ships", "trees", "sink_groups", "segment_chains", "superstring",
+        "weighted_centre", "sequence_term", "move_direction", "removal_walk"}) {
+    auto row = summary.find("\n" + std::string(problem) + " ");
+    ASSERT_NE(row, std::string::npos) << problem << summary;
+    std::string line =
+        summary.substr(row + 1, summary.find('\n', row + 1) - row - 1);
+    bool broken = std::string(problem) == "removal_walk";
+    EXPECT_EQ(line.substr(line.size() - (broken ? 6 : 2)),
+              broken ? "FAILED" : "OK")
+        << line;
+  }
+  EXPECT_EQ(last_line(r.out), "FAILED: removal_walk: pick_walk_2 disagrees");
 }
 
 } // namespace

@@ -90,11 +90,19 @@ inline run_result run_program(const std::vector<std::string> &argv,
                               double timeout_seconds = 120) {
   run_result result;
   int in_pipe[2], out_pipe[2], err_pipe[2];
-  if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) {
+  // Close-on-exec, so a child started by another thread at the same time
+  // does not hold these pipes open (dup2 clears the flag on 0, 1 and 2).
+  if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) ||
+      pipe2(err_pipe, O_CLOEXEC)) {
     result.status = 127;
     result.err = "pipe failed";
     return result;
   }
+  // Built before the fork: in a process with threads the child may only
+  // make async-signal-safe calls until it execs.
+  std::vector<char *> args;
+  for (const auto &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
+  args.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -105,10 +113,6 @@ inline run_result run_program(const std::vector<std::string> &argv,
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1],
                    err_pipe[0], err_pipe[1]})
       close(fd);
-    std::vector<char *> args;
-    for (const auto &arg : argv)
-      args.push_back(const_cast<char *>(arg.c_str()));
-    args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
   }

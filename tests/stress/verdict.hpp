@@ -1,0 +1,204 @@
+// The verdict on one case and the tallies over many. An answer counts as
+// checked only when it was compared with the brute force, or with the
+// answer of another solver that finished cleanly and whose role is not
+// flawed. Tallies merge in any order to the same result, so cases may
+// finish in any order.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "problems.hpp"
+#include "support/manifest.hpp"
+#include "support/process.hpp"
+
+namespace stress {
+
+enum class outcome { agreed, documented, disagreed, timed_out, not_compared };
+
+// One solver's run on one case.
+struct solver_run {
+  bool timed_out = false;
+  bool clean = false; // exited by itself with status 0
+  std::string canon;  // canonical answer, or a line describing the failure
+  double seconds = 0;
+};
+
+inline constexpr int judge_brute = -1;
+inline constexpr int judge_none = -2;
+
+struct judged {
+  outcome what = outcome::not_compared;
+  int judge = judge_none; // solver index, judge_brute or judge_none
+};
+
+// Canonical form of one run; a failed run becomes a line no solver prints.
+inline solver_run canonical_run(const problem &p, const std::string &solver,
+                                const std::string &input,
+                                const support::run_result &r) {
+  solver_run run;
+  run.seconds = r.seconds;
+  run.timed_out = r.timed_out;
+  run.clean = !r.timed_out && r.signal == 0 && r.status == 0;
+  if (r.timed_out) return run;
+  if (r.signal != 0)
+    run.canon = "<killed by signal " + std::to_string(r.signal) + ">\n";
+  else if (r.status != 0)
+    run.canon = "<exit status " + std::to_string(r.status) + ": " +
+                r.err.substr(0, r.err.find('\n')) + ">\n";
+  else
+    run.canon = p.canonical(solver, input, r.out);
+  return run;
+}
+
+// Order in which solvers serve as judges where the brute force does not
+// reach: the reference, the alternatives, the slow revisions; never a
+// flawed one.
+inline int judge_rank(const std::string &role) {
+  if (role == "reference") return 0;
+  if (role == "alternative") return 1;
+  if (role == "slow") return 2;
+  return -1;
+}
+
+// The best judge for solver `self`: another solver that finished cleanly,
+// of the best rank, first in manifest order.
+inline int pick_judge(const std::vector<support::solver_entry> &solvers,
+                      const std::vector<solver_run> &runs, std::size_t self) {
+  int best = judge_none, best_rank = 3;
+  for (std::size_t i = 0; i < solvers.size(); ++i) {
+    int rank = judge_rank(solvers[i].role);
+    if (i == self || rank < 0 || !runs[i].clean || rank >= best_rank) continue;
+    best = static_cast<int>(i);
+    best_rank = rank;
+  }
+  return best;
+}
+
+inline outcome compare(const problem &p, const std::string &role,
+                       const std::string &expected, const std::string &actual) {
+  if (actual == expected) return outcome::agreed;
+  if (p.documented(role, expected, actual)) return outcome::documented;
+  return outcome::disagreed;
+}
+
+// The verdict for every solver of one case. A run that failed is a
+// disagreement even where nothing could be compared with it.
+inline std::vector<judged>
+judge_case(const problem &p, const std::vector<support::solver_entry> &solvers,
+           const std::vector<solver_run> &runs,
+           const std::optional<std::string> &brute) {
+  std::vector<judged> verdicts(solvers.size());
+  for (std::size_t i = 0; i < solvers.size(); ++i) {
+    judged &v = verdicts[i];
+    if (runs[i].timed_out) {
+      v.what = outcome::timed_out;
+      continue;
+    }
+    v.judge = brute ? judge_brute : pick_judge(solvers, runs, i);
+    if (v.judge == judge_none)
+      v.what = runs[i].clean ? outcome::not_compared : outcome::disagreed;
+    else
+      v.what = compare(p, solvers[i].role, brute ? *brute : runs[v.judge].canon,
+                       runs[i].canon);
+  }
+  return verdicts;
+}
+
+// A case kept as an example: its number, seed and input, and for a
+// disagreement the two answers and who gave the expected one.
+struct sample {
+  long long index = 0;
+  std::uint64_t seed = 0;
+  std::string input, expected, expected_from, actual;
+};
+
+struct tally {
+  long long agreed = 0, documented = 0, disagreed = 0, timed_out = 0,
+            not_compared = 0;
+  double slowest = 0;
+  std::optional<sample> first_disagreement, smallest_documented;
+  std::optional<std::uint64_t> first_timeout, first_not_compared; // seeds
+
+  long long checked() const { return agreed + documented + disagreed; }
+};
+
+// Keeps the lowest seed, that of the lowest-numbered case.
+inline void keep_first(std::optional<std::uint64_t> &seed, std::uint64_t s) {
+  if (!seed || s < *seed) seed = s;
+}
+
+// The outcome of one case, ready to merge into the tallies.
+struct case_result {
+  long long index = 0;
+  std::uint64_t seed = 0;
+  std::string input;
+  std::optional<std::string> brute; // the brute force's answer, if it reaches
+  std::vector<solver_run> runs;
+  std::vector<judged> verdicts;
+};
+
+inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
+                              int judge) {
+  if (judge == judge_brute) return "brute force";
+  if (judge == judge_none) return "nothing to compare with";
+  return solvers[judge].name;
+}
+
+inline sample sample_of(const case_result &c, std::string expected = "",
+                        std::string from = "", std::string actual = "") {
+  return {c.index,         c.seed,           c.input, std::move(expected),
+          std::move(from), std::move(actual)};
+}
+
+// Whether case c is a smaller documented example than the kept one (the
+// lower case number first among equal sizes).
+inline bool smaller(const std::optional<sample> &kept, const case_result &c) {
+  return !kept || std::make_pair(c.input.size(), c.index) <
+                      std::make_pair(kept->input.size(), kept->index);
+}
+
+inline void
+merge_disagreement(tally &t, const case_result &c, std::size_t i,
+                   const std::vector<support::solver_entry> &solvers) {
+  ++t.disagreed;
+  if (t.first_disagreement && t.first_disagreement->index < c.index) return;
+  int judge = c.verdicts[i].judge;
+  std::string expected = judge == judge_brute  ? *c.brute
+                         : judge == judge_none ? "a clean exit\n"
+                                               : c.runs[judge].canon;
+  t.first_disagreement =
+      sample_of(c, expected, judge_name(solvers, judge), c.runs[i].canon);
+}
+
+// Adds solver i's verdict on case c to its tally.
+inline void merge(tally &t, const case_result &c, std::size_t i,
+                  const std::vector<support::solver_entry> &solvers) {
+  t.slowest = std::max(t.slowest, c.runs[i].seconds);
+  switch (c.verdicts[i].what) {
+  case outcome::agreed:
+    ++t.agreed;
+    break;
+  case outcome::documented:
+    ++t.documented;
+    if (smaller(t.smallest_documented, c)) t.smallest_documented = sample_of(c);
+    break;
+  case outcome::disagreed:
+    merge_disagreement(t, c, i, solvers);
+    break;
+  case outcome::timed_out:
+    ++t.timed_out;
+    keep_first(t.first_timeout, c.seed);
+    break;
+  case outcome::not_compared:
+    ++t.not_compared;
+    keep_first(t.first_not_compared, c.seed);
+    break;
+  }
+}
+
+} // namespace stress
