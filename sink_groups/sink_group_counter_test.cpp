@@ -94,13 +94,13 @@ TEST(NameTable, LaterListingWinsAndUnlistedNamesAreItemZero) {
 // Names share prefixes and lengths around the 8-byte key and hold zero and
 // high bytes, so every tie-break of the key is exercised.
 TEST(NameTable, ResolvesLikeTheOrderedDictionary) {
-  const std::string pieces[] = {"a",         "ab",      std::string(1, '\0'),
-                                "\xff",      "abcdefg", "abcdefgh",
-                                "abcdefghi", "z"};
+  const std::string pieces[] = {"a",        "ab",        std::string(1, '\0'),
+                                "\x7f",     "\xff",      "abcdefg",
+                                "abcdefgh", "abcdefghi", "z"};
   support::rng rng(72);
   auto random_name = [&] {
     std::string s;
-    for (int k = rng.below(3); k >= 0; --k) s += pieces[rng.below(8)];
+    for (int k = rng.below(3); k >= 0; --k) s += pieces[rng.below(9)];
     return s;
   };
   for (int round = 0; round < 500; ++round) {
