@@ -115,13 +115,10 @@ inline void dfs(int v, const packed_lists &reverse_graph,
 inline relation read_relation(std::istream &in) {
   constexpr int int_max = std::numeric_limits<std::int32_t>::max();
   int n = common::read_int32(in, "the item count");
-  common::check_range(n, 0, int_max, "item count");
+  common::check_range(n, 0, int_max, "the item count");
   int m = common::read_int32(in, "the relation count");
-  common::check_range(m, 0, int_max, "relation count");
-  if (n == 0 && m > 0) {
-    common::fail("relation count " + std::to_string(m) +
-                 " is outside 0..0: there are no items");
-  }
+  // With no items a relation would name item 0, which does not exist.
+  common::check_range(m, 0, n == 0 ? 0 : int_max, "the relation count");
 
   word_reader words(in);
   std::vector<std::pair<int, int>> pairs;
@@ -138,7 +135,8 @@ inline relation read_relation(std::istream &in) {
       if (!words.next(a))
         common::fail("input ended before relation " + std::to_string(i));
       if (!words.next(b))
-        common::fail("input ended inside relation " + std::to_string(i));
+        common::fail("input ended before the second name of relation " +
+                     std::to_string(i));
       pairs.emplace_back(index_of.find(a), index_of.find(b));
     }
   }

@@ -1,11 +1,13 @@
 // sink_groups_2: number of strongly connected groups of a named relation
 // that no relation leaves.
-// Method: Kosaraju's two depth-first passes over the relation graph and its
-// reverse, then one count of the relations that leave each group.
-// Time O((n + m) log n) for the name look-ups, O(n + m) for the passes;
-// memory O(n + m).
+// Input: n, m, n names, m pairs of names. Output: the count, no newline.
+// Method: as sink_groups: a sorted name table, Kosaraju's two passes and a
+// count of the relations leaving each group. Time O((n + m) log n), memory
+// O(n + m).
 // This revision differs from sink_groups only in its console set-up: the
 // streams are unsynchronised and untied before the first read.
+// Status: tests/sink_groups case tables, differential.sink_groups,
+// e2e.sink_groups.limits, stress sink_groups.
 #include "common/runner.hpp"
 #include "sink_groups/sink_group_counter.hpp"
 
