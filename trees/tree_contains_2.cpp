@@ -17,8 +17,9 @@ using matching::layered_form::MatchingDinic;
 tree_containment::static_table dp;
 
 int run() {
-  int count = tree_containment::read_case_count();
-  while (count--) tree_containment::solve<MatchingDinic>(dp);
+  int count = trees::read_case_count();
+  for (int k = 1; k <= count; ++k)
+    tree_containment::solve<MatchingDinic>(dp, k);
   return 0;
 }
 

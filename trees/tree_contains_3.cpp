@@ -19,9 +19,9 @@ using matching::MatchingKuhn;
 tree_containment::growable_table dp;
 
 int run() {
-  int count = tree_containment::read_case_count();
-  while (count--) {
-    tree_containment::solve<MatchingKuhn>(dp);
+  int count = trees::read_case_count();
+  for (int k = 1; k <= count; ++k) {
+    tree_containment::solve<MatchingKuhn>(dp, k);
     std::cout.flush();
   }
   return 0;
