@@ -28,4 +28,21 @@ inline std::string run_clean(const std::string &name, const std::string &input,
   return r.out;
 }
 
+// Both streams of a clean run, for solvers that write a diagnostic line on
+// standard error even when they succeed.
+struct clean_output {
+  std::string out, err;
+};
+
+// As run_clean, but standard error is returned instead of expected empty.
+inline clean_output run_clean_with_stderr(const std::string &name,
+                                          const std::string &input,
+                                          double timeout_seconds = 120) {
+  auto r = run_program(solver_path(name), input, timeout_seconds);
+  EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << input;
+  EXPECT_EQ(r.signal, 0) << name << " was killed on:\n" << input;
+  EXPECT_EQ(r.status, 0) << name << ": " << r.err << "input:\n" << input;
+  return {r.out, r.err};
+}
+
 } // namespace support
