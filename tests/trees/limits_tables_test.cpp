@@ -48,37 +48,41 @@ std::string path_pair(int n, int m) {
       {{trees_test::path_tree(n), trees_test::path_tree(m)}});
 }
 
+// Every solver of `family`, under a cap of `limit_kib`, writes the answers
+// of the earlier cases `out` and then "NAME: MESSAGE", status 1.
+void expect_refused(const std::vector<support::solver_entry> &family,
+                    const std::string &input, long limit_kib,
+                    const std::string &out, const std::string &message) {
+  ASSERT_FALSE(family.empty());
+  for (const auto &solver : family) {
+    SCOPED_TRACE(solver.name);
+    auto r = run_capped(solver.name, input, limit_kib);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, solver.name + ": " + message + "\n");
+  }
+}
+
 // 100000 x 200000 ints are about 76 GiB: more than the machine holds, so
 // the solvers stop before filling the table (under the cap as well, should
 // the machine be that large). The answer of the earlier case stays.
 TEST(TreeContainsLimits, TableBeyondTheMachine) {
-  std::string input = "2\n1\n1\n" + path_pair(100000, 100000).substr(2);
-  for (const auto &solver : trees_test::contains_family()) {
-    SCOPED_TRACE(solver.name);
-    auto r = run_capped(solver.name, input, 4L << 20);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "YES\n");
-    EXPECT_EQ(r.err, solver.name +
-                         ": case 2: not enough memory for the table of "
-                         "100000 x 200000 entries (76293 MiB)\n");
-  }
+  expect_refused(trees_test::contains_family(),
+                 "2\n1\n1\n" + path_pair(100000, 100000).substr(2), 4L << 20,
+                 "YES\n",
+                 "case 2: not enough memory for the table of 100000 x 200000 "
+                 "entries (76293 MiB)");
 }
 
 // 100000 x 4000 ints (1.5 GiB) fit in the machine but not under a 1 GiB
 // cap: the allocation itself fails, and the same message follows.
 TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
   if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
-  for (const auto &solver : trees_test::contains_family()) {
-    SCOPED_TRACE(solver.name);
-    auto r = run_capped(solver.name, path_pair(100000, 2000), 1L << 20);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, solver.name +
-                         ": case 1: not enough memory for the table of "
-                         "100000 x 4000 entries (1525 MiB)\n");
-  }
+  expect_refused(trees_test::contains_family(), path_pair(100000, 2000),
+                 1L << 20, "",
+                 "case 1: not enough memory for the table of 100000 x 4000 "
+                 "entries (1525 MiB)");
 }
 
 // The Kuhn-marking solvers give each host vertex its 2m - 2 bytes as the
@@ -87,17 +91,11 @@ TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
 // names the case and the whole table, and the earlier answer stays.
 TEST(TreeEmbedLimits, TableBeyondTheAddressSpaceCap) {
   if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
-  std::string input = "2\n1\n1\n" + path_pair(100000, 20005).substr(2);
-  for (const auto &solver : trees_test::embed_family()) {
-    SCOPED_TRACE(solver.name);
-    auto r = run_capped(solver.name, input, 1L << 20);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Yes\n");
-    EXPECT_EQ(r.err, solver.name +
-                         ": case 2: not enough memory for the table of "
-                         "100000 x 40008 entries (3815 MiB)\n");
-  }
+  expect_refused(trees_test::embed_family(),
+                 "2\n1\n1\n" + path_pair(100000, 20005).substr(2), 1L << 20,
+                 "Yes\n",
+                 "case 2: not enough memory for the table of 100000 x 40008 "
+                 "entries (3815 MiB)");
 }
 
 // A child with pipes on both ends, fed piece by piece.
