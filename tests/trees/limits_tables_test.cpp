@@ -157,7 +157,7 @@ struct child {
 };
 
 // The first case is complete while the second is still to come:
-// tree_contains_3 answers it at once; the other two write everything at
+// tree_contains_3 answers it at once; the others write everything at
 // exit.
 TEST(TreeContainsLimits, OnlyTheThirdRevisionFlushesEveryCase) {
   signal(SIGPIPE, SIG_IGN);
