@@ -14,19 +14,15 @@
 // types below) and in flushing; everything else lives here once.
 #pragma once
 
-#include <sys/sysinfo.h>
-
 #include <algorithm>
-#include <climits>
 #include <cstddef>
-#include <cstdint>
 #include <iostream>
 #include <new>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "common/error_exit.hpp"
+#include "trees/table_memory.hpp"
+#include "trees/tree_check.hpp"
 
 namespace tree_containment {
 
@@ -39,9 +35,6 @@ inline int used[max_vertices]; // visited flags of build_ord
 inline std::vector<int> ord;   // host vertices in post-order from 0
 inline std::vector<std::pair<int, int>> e[max_vertices]; // (neighbour, id)
 inline std::vector<int> g[max_vertices]; // host adjacency, then children
-
-inline int joined[max_vertices]; // union-find forest of the tree check
-inline int case_number = 0;      // 1-based, for messages
 
 // `dp` of tree_contains and tree_contains_2: 100000 rows in static
 // storage; a case empties rows 0..n-1 and refills them with 2m zeros,
@@ -70,129 +63,41 @@ struct growable_table {
   std::vector<int> &operator[](int v) { return rows[v]; }
 };
 
-// --- reading and checking a case -----------------------------------------
+// --- reading a case -----------------------------------------------------
 
-// Ends the run with the message, prefixed by the case it is about (none
-// before the first case).
-[[noreturn]] inline void fail_case(const std::string &message) {
-  if (case_number == 0) common::fail(message);
-  common::fail("case " + std::to_string(case_number) + ": " + message);
-}
+inline trees::tree_check host_shape, pattern_shape;
 
-// Reads one number; `describe` names it, and is only called on failure so
-// that the check costs nothing while the input is good. A number too large
-// for 32 bits reads as the nearest limit, which tells it from an input
-// that ended, even at the very end of the input.
-template <class Describe> int read_number(Describe describe) {
-  int value = 0;
-  if (std::cin >> value) return value;
-  if (std::cin.eof() && value == 0)
-    fail_case("input ended before " + describe());
-  fail_case(describe() + " is not a 32-bit integer");
-}
-
-inline int read_count(const char *tree_name, int lo) {
-  int count = read_number(
-      [&] { return std::string("the ") + tree_name + " vertex count"; });
-  if (count < lo || count > max_vertices)
-    fail_case(std::string(tree_name) + " vertex count " +
-              std::to_string(count) + " is outside " + std::to_string(lo) +
-              ".." + std::to_string(max_vertices));
-  return count;
-}
-
-inline int find_root(int v) {
-  while (joined[v] != v) v = joined[v] = joined[joined[v]];
-  return v;
-}
-
-// Reads edge i of a tree on `count` vertices as 0-based vertices. n - 1
-// edges form a tree exactly when none of them closes a cycle; a repeated
-// edge, a loop and a disconnected set all show up that way.
-inline std::pair<int, int> read_edge(const char *tree_name, int i, int count) {
-  auto edge_name = [&] {
-    return std::string(tree_name) + " edge " + std::to_string(i + 1);
-  };
-  int ends[2];
-  for (int &end : ends) {
-    end = read_number([&] { return "a vertex of " + edge_name(); });
-    if (end < 1 || end > count)
-      fail_case(edge_name() + ": vertex " + std::to_string(end) +
-                " is outside 1.." + std::to_string(count));
-  }
-  int a = ends[0] - 1, b = ends[1] - 1;
-  int root_a = find_root(a), root_b = find_root(b);
-  if (root_a == root_b)
-    fail_case(edge_name() + " (" + std::to_string(ends[0]) + " " +
-              std::to_string(ends[1]) + ") closes a cycle");
-  joined[root_a] = root_b;
-  return {a, b};
-}
-
-inline void start_tree_check(int count) {
-  for (int v = 0; v < count; ++v) joined[v] = v;
-}
-
-// Step 1: the host tree into g, in input order.
+// The host tree into g, in input order.
 inline int read_host() {
-  int n = read_count("host", 1);
+  int n = trees::read_vertex_count("host", 1, max_vertices);
   for (int v = 0; v < n; ++v) g[v].clear();
-  start_tree_check(n);
-  for (int i = 0; i + 1 < n; ++i) {
-    auto [a, b] = read_edge("host", i, n);
+  trees::read_edges("host", n, host_shape, [](int, int a, int b) {
     g[a].push_back(b);
     g[b].push_back(a);
-  }
+  });
   return n;
 }
 
-// Step 2: the pattern tree into e; edge i gets id 2i from its first
+// The pattern tree into e; edge i gets id 2i from its first
 // vertex to its second and 2i + 1 back, so reversing is id ^ 1.
 inline int read_pattern() {
-  int m = read_count("pattern", 0);
+  int m = trees::read_vertex_count("pattern", 0, max_vertices);
   for (int j = 0; j < m; ++j) e[j].clear();
-  start_tree_check(m);
-  for (int i = 0; i + 1 < m; ++i) {
-    auto [c, d] = read_edge("pattern", i, m);
+  trees::read_edges("pattern", m, pattern_shape, [](int i, int c, int d) {
     e[c].emplace_back(d, 2 * i);
     e[d].emplace_back(c, 2 * i + 1);
-  }
+  });
   return m;
 }
 
-inline int read_case_count() {
-  int count = read_number([] { return std::string("the case count"); });
-  common::check_range(count, 0, INT_MAX, "case count");
-  return count;
-}
-
-// --- the table of a case -------------------------------------------------
-
-// Memory the machine can give at most: its RAM and swap. A table beyond
-// that could be reserved (memory is handed out lazily) but never filled;
-// the process would be killed half-way instead of reporting it.
-inline std::size_t machine_memory_bytes() {
-  struct sysinfo info {};
-  if (sysinfo(&info) != 0) return SIZE_MAX;
-  return (static_cast<std::size_t>(info.totalram) + info.totalswap) *
-         info.mem_unit;
-}
-
-// Step 3, with a clear end when the n x 2m ints do not fit in memory.
+// n rows of 2m zeros, with a clear end when they do not fit.
 template <class Table> void prepare_table(Table &dp, int n, int m) {
-  std::size_t entries = static_cast<std::size_t>(n) * 2 * m;
-  std::size_t bytes = entries * sizeof(int);
-  auto fail_table = [&] {
-    fail_case("not enough memory for the table of " + std::to_string(n) +
-              " x " + std::to_string(2 * static_cast<std::size_t>(m)) +
-              " entries (" + std::to_string(bytes >> 20) + " MiB)");
-  };
-  constexpr std::size_t small_table_bytes = std::size_t{64} << 20;
-  if (bytes > small_table_bytes && bytes > machine_memory_bytes()) fail_table();
+  const std::size_t width = 2 * static_cast<std::size_t>(m);
+  trees::require_table_fits(n, width, sizeof(int));
   try {
     dp.reset(n, m);
   } catch (const std::bad_alloc &) {
-    fail_table();
+    trees::fail_table(n, width, sizeof(int));
   }
 }
 
@@ -243,11 +148,14 @@ template <class Engine, class Table> bool fits_at(Table &dp, int v, int j) {
   return false;
 }
 
-// Reads one case completely, then writes "YES\n" or "NO\n".
-template <class Engine, class Table> void solve(Table &dp) {
-  ++case_number;
+// Reads case `number` completely, checks that both edge lists are trees,
+// then writes "YES\n" or "NO\n".
+template <class Engine, class Table> void solve(Table &dp, int number) {
+  trees::start_case(number);
   int n = read_host();
   int m = read_pattern();
+  host_shape.require_tree("host");
+  pattern_shape.require_tree("pattern");
   prepare_table(dp, n, m);
   ord.clear();
   std::fill(used, used + n, 0);

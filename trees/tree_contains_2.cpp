@@ -1,11 +1,14 @@
-// tree_contains_2: for each case, whether the pattern tree is isomorphic to
-// a subgraph of the host tree; writes "YES" or "NO" per case, the same
-// bytes as tree_contains.
-// Method: the post-order programme of tree_contains with the layered-form
-// engine: layered augmenting paths on the bipartite graph itself, no flow
-// network.
-// Time: O(sum over the pairs of E sqrt(V)) of the pairs' matchings,
-// at most O(n m) engines; memory: n x 2m ints for dp plus O(n + m).
+// tree_contains_2: for each pair of trees, whether the pattern tree is
+// isomorphic to a subgraph of the host tree; the same bytes as
+// tree_contains.
+// Input: T, then per case n, n - 1 host edges, m, m - 1 pattern edges
+//   (1-based vertex pairs); 1 <= n <= 100000, 0 <= m <= 100000.
+// Output: "YES" or "NO" per case.
+// Method: the programme of tree_contains with the layered-form engine:
+//   layered augmenting paths on the bipartite graph itself, no network.
+// Time O(n·m·sqrt(D + C)), D and C the largest pattern and host degrees
+//   (up to n·m engines); memory n x 2m ints for the table, plus O(n + m).
+// Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"
 #include "trees/matching_dinic_layered.hpp"
 #include "trees/tree_containment.hpp"
@@ -17,8 +20,9 @@ using matching::layered_form::MatchingDinic;
 tree_containment::static_table dp;
 
 int run() {
-  int count = tree_containment::read_case_count();
-  while (count--) tree_containment::solve<MatchingDinic>(dp);
+  int count = trees::read_case_count();
+  for (int k = 1; k <= count; ++k)
+    tree_containment::solve<MatchingDinic>(dp, k);
   return 0;
 }
 

@@ -1,11 +1,14 @@
-// tree_contains_3: for each case, whether the pattern tree is isomorphic to
-// a subgraph of the host tree; writes "YES" or "NO" per case, the same
-// bytes as tree_contains.
-// Method: the post-order programme of tree_contains with Kuhn's matching
-// in phases; dp is a growable table rebuilt for every case, and the
-// answer is flushed after every case.
-// Time: O(sum over the pairs of V E) of the pairs' matchings, at most
-// O(n m) engines; memory: n x 2m ints for dp plus O(n + m).
+// tree_contains_3: for each pair of trees, whether the pattern tree is
+// isomorphic to a subgraph of the host tree; the same bytes as
+// tree_contains, flushed after every case.
+// Input: T, then per case n, n - 1 host edges, m, m - 1 pattern edges
+//   (1-based vertex pairs); 1 <= n <= 100000, 0 <= m <= 100000.
+// Output: "YES" or "NO" per case.
+// Method: the programme of tree_contains with Kuhn's matching in phases;
+//   the table is a growable one, rebuilt for every case.
+// Time O(n·m·(D + C)), D and C the largest pattern and host degrees
+//   (up to n·m engines); memory n x 2m ints for the table, plus O(n + m).
+// Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include <iostream>
 
 #include "common/runner.hpp"
@@ -19,9 +22,9 @@ using matching::MatchingKuhn;
 tree_containment::growable_table dp;
 
 int run() {
-  int count = tree_containment::read_case_count();
-  while (count--) {
-    tree_containment::solve<MatchingKuhn>(dp);
+  int count = trees::read_case_count();
+  for (int k = 1; k <= count; ++k) {
+    tree_containment::solve<MatchingKuhn>(dp, k);
     std::cout.flush();
   }
   return 0;

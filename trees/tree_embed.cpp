@@ -1,10 +1,15 @@
-// tree_embed: for each pair of trees, "Yes" when the pattern tree is
-// isomorphic to a subgraph of the host tree, else "No"; then the number of
-// bipartite edges built, on standard error.
-// Method: a programme over the host tree; at each host vertex Kuhn's
-// matching places a pattern vertex's branches on the children, and a walk
-// along alternating paths marks the branches that may be left out.
-// Time O(n·m·D), D the largest pattern degree; memory O(n·m) bytes.
+// tree_embed: for each pair of trees, whether the pattern tree is
+// isomorphic to a subgraph of the host tree.
+// Input: T, then per case n, n - 1 host edges, m, m - 1 pattern edges
+//   (1-based vertex pairs); 0 <= n <= 200005, 1 <= m <= 20005.
+// Output: "Yes" or "No" per case; after the last case one line
+//   "total edjes in kun = C" on standard error, C the bipartite edges built.
+// Method: a programme over the host tree rooted at vertex 1; at each host
+//   vertex Kuhn's matching places a pattern vertex's branches on the
+//   children, and a walk along alternating paths marks the branches that
+//   may be left out.
+// Time O(n·m·D), D the largest pattern degree; memory n x (2m - 2) bytes.
+// Status: cases_embed.txt, bad_input*.txt, differential.trees, stress.trees.
 #include <cassert>
 
 #include "common/runner.hpp"

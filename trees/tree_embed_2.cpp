@@ -1,12 +1,16 @@
-// tree_embed_2: for each pair of trees, "Yes" when the pattern tree is
-// isomorphic to a subgraph of the host tree, else "No"; then the number of
-// bipartite edges built, on standard error.
+// tree_embed_2: for each pair of trees, whether the pattern tree is
+// isomorphic to a subgraph of the host tree; flawed: it can answer "No"
+// where the truth is "Yes", never the other way.
+// Input: T, then per case n, n - 1 host edges, m, m - 1 pattern edges
+//   (1-based vertex pairs); 0 <= n <= 200005, 1 <= m <= 20005.
+// Output: "Yes" or "No" per case; after the last case one line
+//   "total edjes in kun = C" on standard error, C the bipartite edges built.
 // Method: as tree_embed, but one visit stamp serves a whole matching run,
-// so a left index visited by an earlier search is never entered again.
-// The matching is then not always maximum, and the answer can be "No"
-// where the truth is "Yes": the spider pair with a centre of degree four
-// in the case table shows it.
-// Time O(n·m): a run enters each left index once; memory O(n·m) bytes.
+//   so a left index visited by an earlier search is never entered again.
+//   The matching is then not always maximum: the spider and legged pairs
+//   of cases_embed.txt are "Yes" cases it answers "No".
+// Time O(n·m): a run enters each left index once; memory n x (2m - 2) bytes.
+// Status: exact bytes in cases_embed.txt; bad_input*.txt; differential.trees.
 #include "common/runner.hpp"
 #include "trees/tree_embed_common.hpp"
 

@@ -1,12 +1,18 @@
-// tree_embed_3: for each pair of trees, "Yes" when the pattern tree is
-// isomorphic to a subgraph of the host tree, else "No"; then the number of
-// bipartite edges built, on standard error. Same answers and count as
-// tree_embed.
+// tree_embed_3: for each pair of trees, whether the pattern tree is
+// isomorphic to a subgraph of the host tree; the same answers and counter
+// as tree_embed, slower.
+// Input: T, then per case n, n - 1 host edges, m, m - 1 pattern edges
+//   (1-based vertex pairs); 0 <= n <= 200005, 1 <= m <= 20005.
+// Output: "Yes" or "No" per case; after the last case one line
+//   "total edjes in kun = C" on standard error, C the bipartite edges built.
 // Method: as tree_embed, but a failed matching is followed by one fresh
-// matching per left index, each leaving that index out, instead of one
-// walk along alternating paths. That repeats the whole matching deg times,
-// which is what makes it slow (host star-of-paths with a spider pattern).
-// Time O(n·m·D^2), D the largest pattern degree; memory O(n·m) bytes.
+//   matching per left index, each leaving that index out, instead of one
+//   walk along alternating paths. A wide pattern vertex that fails with
+//   many branches pays deg matchings each time: the bench input
+//   embed_legs2001_spider1501 (legs-and-leaves host) takes about six times
+//   as long as with tree_embed; on the star of paths the cost is small.
+// Time O(n·m·D^2), D the largest pattern degree; memory n x (2m - 2) bytes.
+// Status: cases_embed.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"
 #include "trees/tree_embed_common.hpp"
 

@@ -5,22 +5,25 @@
 // `tree_embed::run` on the large stack.
 //
 // Contract of a revision's `kun(res)`: the matching instance is in `go`
-// (left index a -> right positions) with every `match` entry -1; it returns
-// true when every left index can be matched, and otherwise may fill res[a]
-// with 1 for left indices whose removal lets all others be matched.
+// (left index a -> right positions) with every `match` entry -1. It returns
+// true only when its searches matched every left index, and otherwise may
+// set res[a] to 1 only for left indices whose removal lets all others be
+// matched. tree_embed and tree_embed_3 find a maximum matching: true
+// exactly when every left index can be matched, and res marks every such
+// index. tree_embed_2's searches can miss a full matching that exists; it
+// then returns false, and its res can miss indices.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <map>
-#include <string>
+#include <new>
 #include <utility>
 #include <vector>
 
-#include "common/checked_read.hpp"
-#include "common/error_exit.hpp"
+#include "trees/table_memory.hpp"
+#include "trees/tree_check.hpp"
 #include "trees/tree_embed_limits.hpp"
 
 namespace tree_embed {
@@ -46,95 +49,24 @@ inline std::uint64_t edjes_count;
 bool kun(bytes &res);
 void keep_right_count(int right_count);
 
-// Number of the case being read, for messages.
-inline int case_number;
+inline trees::tree_check host_shape, pattern_shape;
 
-inline std::string in_case(const std::string &what) {
-  return what + " of case " + std::to_string(case_number);
-}
-
-// Finds the first edge of a list that closes a cycle (a tree's n - 1 edges
-// never do), with a union-find forest over the tree's vertices.
-class cycle_finder {
-public:
-  void reset(int vertices) {
-    root_.resize(vertices);
-    for (int i = 0; i < vertices; ++i) root_[i] = i;
-    first_bad_ = 0;
-    edge_ = 0;
-  }
-  void add(int u, int v) {
-    ++edge_;
-    int a = find(u), b = find(v);
-    if (a == b) {
-      if (first_bad_ == 0) first_bad_ = edge_;
-      return;
-    }
-    root_[a] = b;
-  }
-  // 1-based number of the first edge that closed a cycle, or 0.
-  int first_bad() const { return first_bad_; }
-
-private:
-  int find(int x) {
-    while (root_[x] != x) x = root_[x] = root_[root_[x]];
-    return x;
-  }
-  std::vector<int> root_;
-  int first_bad_ = 0, edge_ = 0;
-};
-
-inline cycle_finder host_shape, pattern_shape;
-
-// One vertex number of edge `edge` of the host or pattern tree; the
-// messages are built only when the number is bad.
-inline int read_vertex(const char *tree, int edge, int count) {
-  int x;
-  if (!(std::cin >> x)) {
-    common::detail::fail_read(
-        std::cin, in_case(std::string(tree) + " edge " + std::to_string(edge)),
-        "a 32-bit integer");
-  }
-  if (x < 1 || x > count) {
-    common::check_range(x, 1, count,
-                        "case " + std::to_string(case_number) + ": " + tree +
-                            " vertex");
-  }
-  return x - 1;
-}
-
-// Reads the `count` - 1 edges of a tree on `count` vertices into `lists`.
-inline void read_edges(std::vector<int> *lists, int count, const char *tree,
-                       cycle_finder &shape) {
-  shape.reset(count);
-  for (int i = 1; i < count; ++i) {
-    int u = read_vertex(tree, i, count);
-    int v = read_vertex(tree, i, count);
+// Empties the first `count` lists, then reads the tree's edges into them,
+// each edge onto the lists of both its ends.
+inline void read_tree(std::vector<int> *lists, const char *tree, int count,
+                      trees::tree_check &shape) {
+  for (int i = 0; i < count; ++i) lists[i].clear();
+  trees::read_edges(tree, count, shape, [lists](int, int u, int v) {
     lists[u].push_back(v);
     lists[v].push_back(u);
-    shape.add(u, v);
-  }
+  });
 }
 
 inline void input() {
-  const std::string where = "case " + std::to_string(case_number) + ": ";
-  n = common::read_int32(in_case("the host size"));
-  common::check_range(n, 0, max_n, where + "host size");
-  for (int i = 0; i < n; ++i) gn[i].clear();
-  read_edges(gn, n, "host", host_shape);
-  m = common::read_int32(in_case("the pattern size"));
-  common::check_range(m, 1, max_m, where + "pattern size");
-  for (int i = 0; i < m; ++i) gm[i].clear();
-  read_edges(gm, m, "pattern", pattern_shape);
-}
-
-// Only a case that runs the programme needs tree-shaped edge lists; with
-// another shape the host walk would never end.
-inline void check_shape(const cycle_finder &shape, const char *tree) {
-  if (shape.first_bad() == 0) return;
-  common::fail("case " + std::to_string(case_number) + ": " + tree + " edge " +
-               std::to_string(shape.first_bad()) +
-               " closes a cycle, so the edges do not form a tree");
+  n = trees::read_vertex_count("host", 0, max_n);
+  read_tree(gn, "host", n, host_shape);
+  m = trees::read_vertex_count("pattern", 1, max_m);
+  read_tree(gm, "pattern", m, pattern_shape);
 }
 
 inline void clear_kun(int left_count, int right_count) {
@@ -209,7 +141,15 @@ inline bytes kun_res;
   return false;
 }
 
-[[gnu::noinline]] inline void reset_bytes(int v) { dp[v].assign(2 * m - 2, 0); }
+// A full table is checked against the machine before the walk; an
+// allocation that still fails ends the run with the same message.
+[[gnu::noinline]] inline void reset_bytes(int v) {
+  try {
+    dp[v].assign(2 * static_cast<std::size_t>(m) - 2, 0);
+  } catch (const std::bad_alloc &) {
+    trees::fail_table(n, 2 * static_cast<std::size_t>(m) - 2, 1);
+  }
+}
 
 [[gnu::noinline]] inline void remove_entry(int v, std::size_t i) {
   gn[v].erase(gn[v].begin() + static_cast<std::ptrdiff_t>(i));
@@ -257,14 +197,18 @@ inline void number_edges() {
     for (int k : gm[j]) anti[id[{j, k}]] = id[{k, j}];
 }
 
+// A case with n < m is "No" whatever its edges; only a case that runs the
+// programme needs tree-shaped edge lists (on a cycle the walk would never
+// end) and its table.
 inline void solve() {
   input();
   if (n < m) {
     std::cout << "No\n";
     return;
   }
-  check_shape(host_shape, "host");
-  check_shape(pattern_shape, "pattern");
+  host_shape.require_tree("host");
+  pattern_shape.require_tree("pattern");
+  trees::require_table_fits(n, 2 * static_cast<std::size_t>(m) - 2, 1);
   sort_by_degree(gn, n);
   sort_by_degree(gm, m);
   number_edges();
@@ -272,11 +216,9 @@ inline void solve() {
 }
 
 inline int run() {
-  int t = common::read_int32("the number of test cases");
-  common::check_range(t, 0, std::numeric_limits<int>::max(),
-                      "number of test cases");
-  while (t--) {
-    ++case_number;
+  int t = trees::read_case_count();
+  for (int k = 1; k <= t; ++k) {
+    trees::start_case(k);
     solve();
   }
   std::cerr << "total edjes in kun = " << edjes_count << "\n";

@@ -26,17 +26,33 @@ inline std::string shown_input(const std::string &input) {
          " bytes in all)\n";
 }
 
+// Both streams of a clean run, for solvers that write a diagnostic line on
+// standard error even when they succeed.
+struct clean_output {
+  std::string out, err;
+};
+
 // Runs the solver NAME on `input` and expects it to end by itself with
-// status 0 and an empty standard error; returns its standard output.
-// Failures name the solver and show the input.
-inline std::string run_clean(const std::string &name, const std::string &input,
-                             double timeout_seconds = 120) {
+// status 0; returns both streams. Failures name the solver and show the
+// input.
+inline clean_output run_clean_with_stderr(const std::string &name,
+                                          const std::string &input,
+                                          double timeout_seconds = 120) {
   auto r = run_program(solver_path(name), input, timeout_seconds);
   const std::string shown = shown_input(input);
   EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << shown;
   EXPECT_EQ(r.signal, 0) << name << " was killed on:\n" << shown;
   EXPECT_EQ(r.status, 0) << name << ": " << r.err << "input:\n" << shown;
-  EXPECT_EQ(r.err, "") << name << " wrote to standard error on:\n" << shown;
+  return {r.out, r.err};
+}
+
+// As run_clean_with_stderr, and standard error must stay empty; returns
+// standard output.
+inline std::string run_clean(const std::string &name, const std::string &input,
+                             double timeout_seconds = 120) {
+  auto r = run_clean_with_stderr(name, input, timeout_seconds);
+  EXPECT_EQ(r.err, "") << name << " wrote to standard error on:\n"
+                       << shown_input(input);
   return r.out;
 }
 

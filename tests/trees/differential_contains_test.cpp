@@ -1,33 +1,48 @@
-// The three engine-based solvers against the brute-force containment
-// search: every pair of small labelled trees, then seeded random inputs of
-// several cases each. All three must write the same bytes, and those bytes
-// must be the brute force's answers.
+// The engine-based solvers (the manifest's "contains" family) against the
+// brute-force containment search: every pair of small labelled trees, then
+// seeded random inputs of several cases each. Each solver's answers must be
+// the brute force's, as its role allows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/process.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 #include "trees/problem.hpp"
+#include "trees/solvers.hpp"
 
 namespace {
 
-const char *const solvers[] = {"tree_contains", "tree_contains_2",
-                               "tree_contains_3"};
+std::vector<std::string> lines_of(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos;
+       at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  if (at < text.size()) lines.push_back(text.substr(at) + "[no newline]");
+  return lines;
+}
 
-// Runs every solver on `input` and expects exactly `want` on standard
-// output, an empty standard error and status 0.
-void expect_all_answer(const std::string &input, const std::string &want) {
-  for (const char *solver : solvers) {
-    SCOPED_TRACE(solver);
-    auto r = support::run_program(std::string(SOLVER_BIN_DIR "/") + solver,
-                                  input, 60);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    ASSERT_EQ(r.out, want) << "input:\n" << input;
+// Runs every solver of the family on `cases` and checks each answer
+// against the brute force; reports at most three wrong cases per solver.
+void expect_brute_answers(const std::vector<trees_test::tree_case> &cases) {
+  const std::string input = trees_test::input_text(cases);
+  ASSERT_FALSE(trees_test::contains_family().empty());
+  for (const auto &solver : trees_test::contains_family()) {
+    SCOPED_TRACE(solver.name);
+    auto out = support::run_clean(solver.name, input, 60);
+    auto got = lines_of(trees_test::canonical(solver.name, input, out));
+    ASSERT_EQ(got.size(), cases.size()) << out;
+    int reported = 0;
+    for (std::size_t i = 0; i < cases.size() && reported < 3; ++i) {
+      bool truth = trees_test::brute_contains(cases[i]);
+      if (trees_test::answer_allowed(solver.role, truth, got[i])) continue;
+      ++reported;
+      ADD_FAILURE() << "case " << i + 1 << ": " << got[i] << ", truth "
+                    << (truth ? "YES" : "NO") << "\n"
+                    << trees_test::input_text({cases[i]});
+    }
   }
 }
 
@@ -44,12 +59,8 @@ TEST(TreeContainsSmall, EveryPairOfSmallLabelledTrees) {
     for (const auto &host : trees_test::all_labelled_trees(n)) {
       ++hosts;
       std::vector<trees_test::tree_case> cases;
-      std::string want;
-      for (const auto &pattern : patterns) {
-        cases.push_back({host, pattern});
-        want += trees_test::brute_contains(cases.back()) ? "YES\n" : "NO\n";
-      }
-      expect_all_answer(trees_test::input_text(cases), want);
+      for (const auto &pattern : patterns) cases.push_back({host, pattern});
+      expect_brute_answers(cases);
     }
   }
   EXPECT_EQ(hosts, 1 + 1 + 3 + 16 + 125);
@@ -62,16 +73,13 @@ TEST(TreeContainsSmall, RandomInputsMatchBruteForce) {
   support::rng rng(3101);
   int cases = 0, yes = 0;
   for (int i = 0; i < 120; ++i) {
-    std::string input = trees_test::generate(rng, 0);
-    auto want = trees_test::brute(input);
-    ASSERT_TRUE(want.has_value());
-    for (std::size_t at = 0; (at = want->find('\n', at)) != std::string::npos;
-         ++at)
+    auto parsed = trees_test::parse_input(trees_test::generate(rng, 0));
+    ASSERT_TRUE(parsed.has_value());
+    for (const auto &c : *parsed) {
       ++cases;
-    for (std::size_t at = 0; (at = want->find("YES", at)) != std::string::npos;
-         ++at)
-      ++yes;
-    expect_all_answer(input, *want);
+      yes += trees_test::brute_contains(c);
+    }
+    expect_brute_answers(*parsed);
   }
   // Both answers occur often enough to mean something.
   EXPECT_GT(cases, 300);

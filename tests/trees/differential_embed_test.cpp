@@ -1,37 +1,30 @@
-// The tree_embed revisions against the brute-force search and against
-// tree_contains: every labelled tree pair up to six host vertices, then
-// seeded random pairs up to the brute force's limits, then larger random
-// pairs where tree_contains is the reference.
+// The Kuhn-marking solvers (the manifest's "embed" family) against the
+// brute-force search and against the problem's reference solver: every
+// labelled tree pair up to six host vertices, then seeded random pairs up
+// to the brute force's limits, then larger random pairs where the
+// reference decides.
 //
-// tree_embed and tree_embed_3 must write the same bytes on both streams;
-// tree_embed_2 may miss an embedding, but each of its "Yes" must be true.
+// Each solver's answers must be the truth as its role allows (a flawed one
+// may answer "No" where the truth is "Yes"). Every solver writes one
+// counter line on standard error, and the solvers that are not flawed
+// build the same bipartite edges, so they write the same bytes on both
+// streams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "support/process.hpp"
+#include "support/manifest.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 #include "trees/problem.hpp"
+#include "trees/solvers.hpp"
 
 namespace {
 
 using trees_test::tree;
 using trees_test::tree_case;
-
-struct run_output {
-  std::string out, err;
-};
-
-run_output run(const std::string &solver, const std::string &input) {
-  auto r =
-      support::run_program(std::string(SOLVER_BIN_DIR) + "/" + solver, input);
-  EXPECT_FALSE(r.timed_out) << solver;
-  EXPECT_EQ(r.signal, 0) << solver;
-  EXPECT_EQ(r.status, 0) << solver << ": " << r.err;
-  return {r.out, r.err};
-}
 
 std::vector<std::string> canonical_lines(const std::string &solver,
                                          const std::string &input,
@@ -51,51 +44,73 @@ std::string case_text(const tree_case &c) {
   return trees_test::input_text({c});
 }
 
-// Runs the four solvers on one input of `cases`. The truth is the brute
-// force when `with_brute`, else the answer of tree_contains.
+// The true answer of each case: the brute force when `with_brute`, else
+// the reference solver's.
+std::vector<bool> truth_of(const std::vector<tree_case> &cases,
+                           const std::string &input, bool with_brute) {
+  std::vector<bool> truth;
+  if (with_brute) {
+    for (const auto &c : cases) truth.push_back(trees_test::brute_contains(c));
+    return truth;
+  }
+  const std::string reference = support::reference_of("trees").name;
+  auto lines =
+      canonical_lines(reference, input, support::run_clean(reference, input));
+  EXPECT_EQ(lines.size(), cases.size()) << reference;
+  for (const auto &line : lines) truth.push_back(line == "YES");
+  truth.resize(cases.size());
+  return truth;
+}
+
+// Names the first case on which two outputs differ.
+void report_first_difference(const std::vector<tree_case> &cases,
+                             const std::string &first_name,
+                             const std::string &first,
+                             const std::string &second) {
+  if (first == second) return;
+  std::size_t at =
+      std::mismatch(first.begin(), first.end(), second.begin(), second.end())
+          .first -
+      first.begin();
+  auto i = static_cast<std::size_t>(
+      std::count(first.begin(), first.begin() + at, '\n'));
+  ADD_FAILURE() << "answers differ from " << first_name << " first at case "
+                << i + 1 << "\n"
+                << (i < cases.size() ? case_text(cases[i]) : "");
+}
+
+// Runs every solver of the family on one input of `cases`.
 void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
   const std::string input = trees_test::input_text(cases);
-  const auto first = run("tree_embed", input);
-  const auto flawed = run("tree_embed_2", input);
-  const auto slow = run("tree_embed_3", input);
-  const auto other = run("tree_contains", input);
-
-  EXPECT_EQ(first.err, slow.err);
-  if (first.out != slow.out) {
-    auto a = canonical_lines("tree_embed", input, first.out);
-    auto b = canonical_lines("tree_embed_3", input, slow.out);
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    ADD_FAILURE() << "tree_embed and tree_embed_3 differ first at case "
-                  << i + 1 << "\n"
-                  << (i < cases.size() ? case_text(cases[i]) : "");
+  const auto truth = truth_of(cases, input, with_brute);
+  std::string exact_name;
+  support::clean_output exact; // the first solver that is not flawed
+  for (const auto &solver : trees_test::embed_family()) {
+    SCOPED_TRACE(solver.name);
+    const auto run = support::run_clean_with_stderr(solver.name, input);
+    EXPECT_EQ(run.err.rfind("total edjes in kun = ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    if (solver.role != "flawed") {
+      if (exact_name.empty()) {
+        exact_name = solver.name;
+        exact = run;
+      } else {
+        EXPECT_EQ(run.err, exact.err) << "counter differs from " << exact_name;
+        report_first_difference(cases, exact_name, exact.out, run.out);
+      }
+    }
+    auto got = canonical_lines(solver.name, input, run.out);
+    ASSERT_EQ(got.size(), cases.size());
+    int reported = 0;
+    for (std::size_t i = 0; i < cases.size() && reported < 5; ++i) {
+      if (trees_test::answer_allowed(solver.role, truth[i], got[i])) continue;
+      ++reported;
+      ADD_FAILURE() << "case " << i + 1 << ": " << got[i] << ", truth "
+                    << (truth[i] ? "YES" : "NO") << "\n"
+                    << case_text(cases[i]);
+    }
   }
-  for (const auto *err : {&first.err, &flawed.err}) {
-    EXPECT_EQ(err->rfind("total edjes in kun = ", 0), 0u) << *err;
-    EXPECT_EQ(std::count(err->begin(), err->end(), '\n'), 1) << *err;
-  }
-
-  auto embed = canonical_lines("tree_embed", input, first.out);
-  auto embed_2 = canonical_lines("tree_embed_2", input, flawed.out);
-  auto contains = canonical_lines("tree_contains", input, other.out);
-  ASSERT_EQ(embed.size(), cases.size());
-  ASSERT_EQ(embed_2.size(), cases.size());
-  ASSERT_EQ(contains.size(), cases.size());
-  int reported = 0;
-  for (std::size_t i = 0; i < cases.size() && reported < 5; ++i) {
-    bool truth = with_brute ? trees_test::brute_contains(cases[i])
-                            : contains[i] == "YES";
-    const std::string want = truth ? "YES" : "NO";
-    bool ok = embed[i] == want && contains[i] == want &&
-              (embed_2[i] == "NO" || truth);
-    if (embed_2[i] != "YES" && embed_2[i] != "NO") ok = false;
-    if (ok) continue;
-    ++reported;
-    ADD_FAILURE() << "case " << i + 1 << ": truth " << want << ", tree_embed "
-                  << embed[i] << ", tree_embed_2 " << embed_2[i]
-                  << ", tree_contains " << contains[i] << "\n"
-                  << case_text(cases[i]);
-  }
+  EXPECT_FALSE(exact_name.empty()) << "no solver of the family answers exactly";
 }
 
 TEST(TreeEmbedDifferential, EveryLabelledPairUpToSixHostVertices) {
@@ -124,7 +139,7 @@ TEST(TreeEmbedDifferential, RandomPairsWithinTheBruteForce) {
   }
 }
 
-TEST(TreeEmbedDifferential, LargerRandomPairsAgainstTreeContains) {
+TEST(TreeEmbedDifferential, LargerRandomPairsAgainstTheReference) {
   support::rng rng(0x51d3e2c4);
   for (int batch = 0; batch < 4; ++batch) {
     std::vector<tree_case> cases;

@@ -1,38 +1,43 @@
-// The three engine-based solvers on inputs beyond the brute force: the
-// deepest host the tables take, patterns of full capacity, and medium
-// random inputs on which the three must write the same bytes.
+// The engine-based solvers (the manifest's "contains" family) on inputs
+// beyond the brute force: the deepest host the tables take, patterns of
+// full capacity, and medium random inputs on which they must all write the
+// reference's bytes.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/process.hpp"
+#include "support/manifest.hpp"
 #include "support/rng.hpp"
+#include "support/solver_run.hpp"
 #include "trees/problem.hpp"
+#include "trees/solvers.hpp"
 
 namespace {
 
-const char *const solvers[] = {"tree_contains", "tree_contains_2",
-                               "tree_contains_3"};
-
-support::run_result run(const char *solver, const std::string &input) {
-  return support::run_program(std::string(SOLVER_BIN_DIR "/") + solver, input,
-                              120);
-}
-
+// Every solver of the family must write `want`, one line per case, as
+// its role allows.
 void expect_answer(const std::string &input, const std::string &want) {
-  for (const char *solver : solvers) {
-    SCOPED_TRACE(solver);
-    auto r = run(solver, input);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, want);
+  ASSERT_FALSE(trees_test::contains_family().empty());
+  for (const auto &solver : trees_test::contains_family()) {
+    SCOPED_TRACE(solver.name);
+    const std::string out = support::run_clean(solver.name, input);
+    if (solver.role != "flawed") {
+      EXPECT_EQ(out, want);
+      continue;
+    }
+    std::istringstream got(out), truth(want);
+    std::string g, t;
+    while (std::getline(truth, t)) {
+      ASSERT_TRUE(std::getline(got, g)) << out;
+      EXPECT_TRUE(trees_test::answer_allowed(solver.role, t == "YES", g)) << g;
+    }
+    EXPECT_FALSE(std::getline(got, g)) << out;
   }
 }
 
-constexpr int capacity = 100000; // the solvers' table capacity
+constexpr int capacity = 100000; // the family's table capacity
 
 // A path host of full capacity rooted at one end: the post-order visit is
 // as deep as the table allows. The path pattern is found, the claw never
@@ -68,20 +73,9 @@ TEST(TreeContainsLarge, SolversAgreeOnLargerRandomInputs) {
   std::vector<std::string> inputs;
   for (int i = 0; i < 12; ++i) inputs.push_back(trees_test::generate(rng, 1));
   for (int i = 0; i < 2; ++i) inputs.push_back(trees_test::generate(rng, 2));
-  for (const auto &input : inputs) {
-    std::string first;
-    for (const char *solver : solvers) {
-      SCOPED_TRACE(solver);
-      auto r = run(solver, input);
-      ASSERT_FALSE(r.timed_out);
-      EXPECT_EQ(r.status, 0);
-      EXPECT_EQ(r.err, "");
-      if (solver == solvers[0])
-        first = r.out;
-      else
-        EXPECT_EQ(r.out, first);
-    }
-  }
+  const std::string reference = support::reference_of("trees").name;
+  for (const auto &input : inputs)
+    expect_answer(input, support::run_clean(reference, input));
   std::vector<trees_test::tree_case> cut;
   std::string want;
   for (int i = 0; i < 6; ++i) {

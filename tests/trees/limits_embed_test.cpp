@@ -1,23 +1,36 @@
-// The tree_embed revisions at the sizes of their tables: a host path of
-// the full capacity, rooted at one end, is walked to its last vertex and
-// back without a crash, and a pattern of the full capacity is read in full.
+// The Kuhn-marking solvers (the manifest's "embed" family) at the sizes of
+// their tables: a host path of the full capacity, rooted at one end, is
+// walked to its last vertex and back without a crash, and a pattern of the
+// full capacity is read in full. None of these cases has a "Yes" that a
+// flawed revision could miss, so every solver must write the same bytes.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/process.hpp"
+#include "support/solver_run.hpp"
 #include "trees/problem.hpp"
+#include "trees/solvers.hpp"
 #include "trees/tree_embed_limits.hpp"
 
 namespace {
-
-const char *const revisions[] = {"tree_embed", "tree_embed_2", "tree_embed_3"};
 
 struct sized_case {
   const char *what;
   trees_test::tree host, pattern;
   const char *out, *err;
 };
+
+void expect_on_every_solver(const sized_case &c, double timeout_seconds) {
+  const std::string input = trees_test::input_text({{c.host, c.pattern}});
+  ASSERT_FALSE(trees_test::embed_family().empty());
+  for (const auto &solver : trees_test::embed_family()) {
+    SCOPED_TRACE(solver.name + ": " + c.what);
+    auto run =
+        support::run_clean_with_stderr(solver.name, input, timeout_seconds);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
 
 TEST(TreeEmbedDepth, FullSizeTreesOnEveryRevision) {
   const trees_test::tree host_path = trees_test::path_tree(tree_embed::max_n);
@@ -32,19 +45,22 @@ TEST(TreeEmbedDepth, FullSizeTreesOnEveryRevision) {
        trees_test::path_tree(tree_embed::max_m), "No\n",
        "total edjes in kun = 0\n"},
   };
-  for (const auto &c : cases) {
-    const std::string input = trees_test::input_text({{c.host, c.pattern}});
-    for (const char *solver : revisions) {
-      SCOPED_TRACE(std::string(solver) + ": " + c.what);
-      auto r = support::run_program(std::string(SOLVER_BIN_DIR) + "/" + solver,
-                                    input, 300);
-      EXPECT_FALSE(r.timed_out);
-      EXPECT_EQ(r.signal, 0);
-      EXPECT_EQ(r.status, 0);
-      EXPECT_EQ(r.out, c.out);
-      EXPECT_EQ(r.err, c.err);
-    }
-  }
+  for (const auto &c : cases) expect_on_every_solver(c, 300);
+}
+
+// The largest pattern that passes the n < m shortcut: a path of the full
+// pattern capacity in the same path. Every host vertex meets every pattern
+// vertex, with a table of 20005 x 40008 bytes (763 MiB), and the pattern
+// is found only at the root: 8 to 10 s per solver in the optimised build,
+// so it stays out of the default suite (CTest lists it as disabled). Run
+// it with
+//   build/tests/limits_trees --gtest_also_run_disabled_tests
+//     --gtest_filter='TreeEmbedDepth.DISABLED_*'
+TEST(TreeEmbedDepth, DISABLED_FullCapacityPatternInTheSamePath) {
+  const auto path = trees_test::path_tree(tree_embed::max_m);
+  expect_on_every_solver({"path of the pattern capacity in itself", path, path,
+                          "Yes\n", "total edjes in kun = 400140013\n"},
+                         900);
 }
 
 } // namespace

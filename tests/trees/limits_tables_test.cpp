@@ -1,6 +1,7 @@
-// How the engine-based solvers meet the limits of the machine and of the
-// pipe: a table that does not fit in memory ends the run with a message,
-// and tree_contains_3 hands every answer over as soon as it is known.
+// How the solvers meet the limits of the machine and of the pipe: a table
+// that does not fit in memory ends the run with a message naming the case
+// and the table's size, in both families, and tree_contains_3 hands every
+// answer over as soon as it is known.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -14,16 +15,13 @@
 #include <vector>
 
 #include "support/process.hpp"
+#include "support/solver_run.hpp"
 #include "trees/problem.hpp"
+#include "trees/solvers.hpp"
 
 namespace {
 
-const char *const solvers[] = {"tree_contains", "tree_contains_2",
-                               "tree_contains_3"};
-
-std::string solver_path(const char *solver) {
-  return std::string(SOLVER_BIN_DIR "/") + solver;
-}
+using support::solver_path;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool address_sanitizer = true;
@@ -34,8 +32,8 @@ constexpr bool address_sanitizer = false;
 // Runs the solver with its address space capped at `limit_kib` (the
 // sanitizer's shadow memory cannot live under such a cap, so there the
 // run is uncapped).
-support::run_result run_capped(const char *solver, const std::string &input,
-                               long limit_kib) {
+support::run_result run_capped(const std::string &solver,
+                               const std::string &input, long limit_kib) {
   if (address_sanitizer)
     return support::run_program(solver_path(solver), input);
   return support::run_program(
@@ -50,37 +48,54 @@ std::string path_pair(int n, int m) {
       {{trees_test::path_tree(n), trees_test::path_tree(m)}});
 }
 
+// Every solver of `family`, under a cap of `limit_kib`, writes the answers
+// of the earlier cases `out` and then "NAME: MESSAGE", status 1.
+void expect_refused(const std::vector<support::solver_entry> &family,
+                    const std::string &input, long limit_kib,
+                    const std::string &out, const std::string &message) {
+  ASSERT_FALSE(family.empty());
+  for (const auto &solver : family) {
+    SCOPED_TRACE(solver.name);
+    auto r = run_capped(solver.name, input, limit_kib);
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, solver.name + ": " + message + "\n");
+  }
+}
+
 // 100000 x 200000 ints are about 76 GiB: more than the machine holds, so
 // the solvers stop before filling the table (under the cap as well, should
 // the machine be that large). The answer of the earlier case stays.
 TEST(TreeContainsLimits, TableBeyondTheMachine) {
-  std::string input = "2\n1\n1\n" + path_pair(100000, 100000).substr(2);
-  for (const char *solver : solvers) {
-    SCOPED_TRACE(solver);
-    auto r = run_capped(solver, input, 4L << 20);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "YES\n");
-    EXPECT_EQ(r.err, std::string(solver) +
-                         ": case 2: not enough memory for the table of "
-                         "100000 x 200000 entries (76293 MiB)\n");
-  }
+  expect_refused(trees_test::contains_family(),
+                 "2\n1\n1\n" + path_pair(100000, 100000).substr(2), 4L << 20,
+                 "YES\n",
+                 "case 2: not enough memory for the table of 100000 x 200000 "
+                 "entries (76293 MiB)");
 }
 
 // 100000 x 4000 ints (1.5 GiB) fit in the machine but not under a 1 GiB
 // cap: the allocation itself fails, and the same message follows.
 TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
   if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
-  for (const char *solver : solvers) {
-    SCOPED_TRACE(solver);
-    auto r = run_capped(solver, path_pair(100000, 2000), 1L << 20);
-    ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(solver) +
-                         ": case 1: not enough memory for the table of "
-                         "100000 x 4000 entries (1525 MiB)\n");
-  }
+  expect_refused(trees_test::contains_family(), path_pair(100000, 2000),
+                 1L << 20, "",
+                 "case 1: not enough memory for the table of 100000 x 4000 "
+                 "entries (1525 MiB)");
+}
+
+// The Kuhn-marking solvers give each host vertex its 2m - 2 bytes as the
+// walk reaches it; down a host path of 100000 vertices with a pattern of
+// 20005 that passes 1 GiB after some 20000 levels. The failing allocation
+// names the case and the whole table, and the earlier answer stays.
+TEST(TreeEmbedLimits, TableBeyondTheAddressSpaceCap) {
+  if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
+  expect_refused(trees_test::embed_family(),
+                 "2\n1\n1\n" + path_pair(100000, 20005).substr(2), 1L << 20,
+                 "Yes\n",
+                 "case 2: not enough memory for the table of 100000 x 40008 "
+                 "entries (3815 MiB)");
 }
 
 // A child with pipes on both ends, fed piece by piece.
@@ -142,14 +157,14 @@ struct child {
 };
 
 // The first case is complete while the second is still to come:
-// tree_contains_3 answers it at once; the other two write everything at
+// tree_contains_3 answers it at once; the others write everything at
 // exit.
 TEST(TreeContainsLimits, OnlyTheThirdRevisionFlushesEveryCase) {
   signal(SIGPIPE, SIG_IGN);
-  for (const char *solver : solvers) {
-    SCOPED_TRACE(solver);
-    bool flushes = std::string(solver) == "tree_contains_3";
-    child c(solver_path(solver));
+  for (const auto &solver : trees_test::contains_family()) {
+    SCOPED_TRACE(solver.name);
+    bool flushes = solver.name == "tree_contains_3";
+    child c(solver_path(solver.name));
     ASSERT_GT(c.pid, 0);
     c.write_text("2\n2\n1 2\n2\n2 1\n");
     std::string early = c.read_for(flushes ? 30 : 0.3, 4);

@@ -1,0 +1,30 @@
+// The solvers of the two tree-containment families, taken from the
+// manifest, and what each role may answer: a flawed solver may answer "NO"
+// where the truth is "YES", and nothing else; every other role answers
+// exactly. Answers are compared in canonical form (upper case).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/manifest.hpp"
+
+namespace trees_test {
+
+inline std::vector<support::solver_entry> contains_family() {
+  return support::family_of("trees", "contains");
+}
+
+inline std::vector<support::solver_entry> embed_family() {
+  return support::family_of("trees", "embed");
+}
+
+// Whether a solver of `role` may write the canonical answer `got` for a
+// case whose true answer is `truth`.
+inline bool answer_allowed(const std::string &role, bool truth,
+                           const std::string &got) {
+  if (got == (truth ? "YES" : "NO")) return true;
+  return role == "flawed" && truth && got == "NO";
+}
+
+} // namespace trees_test
