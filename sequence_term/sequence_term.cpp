@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "common/cases.hpp"
 #include "common/checked_read.hpp"
 #include "common/runner.hpp"
 #include "sequence_term/sequence_search.hpp"
@@ -23,12 +24,7 @@ void solve() {
 }
 
 int run() {
-  std::int32_t t = common::read_int32("the test count");
-  common::check_range<std::int32_t>(t, 0, INT32_MAX, "the test count");
-  for (int k = 1; k <= t; ++k) {
-    common::case_number = k;
-    solve();
-  }
+  common::run_cases([](int) { solve(); });
   return 0;
 }
 

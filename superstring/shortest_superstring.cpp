@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cases.hpp"
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
@@ -52,12 +53,7 @@ void solve() {
 }
 
 int run() {
-  const std::int32_t T = common::read_int32("the test count");
-  common::check_range(T, 0, max_int32, "the test count");
-  for (int k = 1; k <= T; ++k) {
-    common::case_number = k;
-    solve();
-  }
+  common::run_cases([](int) { solve(); });
   return 0;
 }
 

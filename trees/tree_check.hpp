@@ -1,5 +1,5 @@
-// Reading the tree pairs of both containment families: the number of test
-// cases, each tree's vertex count within the family's capacity, its edges
+// Reading the tree pairs of both containment families (the test count is
+// read by common::run_cases): each tree's vertex count within the family's capacity, its edges
 // with every vertex number in range, and the check that the n - 1 edges
 // form a tree. One set of item names, so the same fault reads the same in
 // every solver:
@@ -17,19 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "common/cases.hpp"
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 
 namespace trees {
-
-// Sets the case prefix of every later message.
-inline void start_case(int number) { common::case_number = number; }
-
-inline int read_case_count() {
-  int count = common::read_int32("the number of test cases");
-  common::check_range(count, 0, INT_MAX, "the number of test cases");
-  return count;
-}
 
 // The vertex count of the host or pattern tree (`tree` names it), within
 // lo..hi.

@@ -148,10 +148,9 @@ template <class Engine, class Table> bool fits_at(Table &dp, int v, int j) {
   return false;
 }
 
-// Reads case `number` completely, checks that both edge lists are trees,
+// Reads one case completely, checks that both edge lists are trees,
 // then writes "YES\n" or "NO\n".
-template <class Engine, class Table> void solve(Table &dp, int number) {
-  trees::start_case(number);
+template <class Engine, class Table> void solve(Table &dp) {
   int n = read_host();
   int m = read_pattern();
   host_shape.require_tree("host");

@@ -20,9 +20,7 @@ using matching::flow_form::MatchingDinic;
 tree_containment::static_table dp;
 
 int run() {
-  int count = trees::read_case_count();
-  for (int k = 1; k <= count; ++k)
-    tree_containment::solve<MatchingDinic>(dp, k);
+  common::run_cases([](int) { tree_containment::solve<MatchingDinic>(dp); });
   return 0;
 }
 

@@ -22,11 +22,10 @@ using matching::MatchingKuhn;
 tree_containment::growable_table dp;
 
 int run() {
-  int count = trees::read_case_count();
-  for (int k = 1; k <= count; ++k) {
-    tree_containment::solve<MatchingKuhn>(dp, k);
+  common::run_cases([](int) {
+    tree_containment::solve<MatchingKuhn>(dp);
     std::cout.flush();
-  }
+  });
   return 0;
 }
 

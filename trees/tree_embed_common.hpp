@@ -216,11 +216,7 @@ inline void solve() {
 }
 
 inline int run() {
-  int t = trees::read_case_count();
-  for (int k = 1; k <= t; ++k) {
-    trees::start_case(k);
-    solve();
-  }
+  common::run_cases([](int) { solve(); });
   std::cerr << "total edjes in kun = " << edjes_count << "\n";
   return 0;
 }

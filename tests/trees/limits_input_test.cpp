@@ -27,7 +27,7 @@ struct position {
 
 // Host path 1-2-3, pattern edge 1-2; the second case is the same.
 const position positions[] = {
-    {"@\n3\n1 2\n2 3\n2\n1 2\n", "the number of test cases", ""},
+    {"@\n3\n1 2\n2 3\n2\n1 2\n", "the test count", ""},
     {"1\n@\n1 2\n2 3\n2\n1 2\n", "case 1: the number of host vertices", ""},
     {"1\n3\n@ 2\n2 3\n2\n1 2\n", "case 1: the first vertex of host edge 1", ""},
     {"1\n3\n1 2\n2 @\n2\n1 2\n", "case 1: the second vertex of host edge 2",
@@ -105,7 +105,7 @@ TEST(MalformedInput, EndOfInputAndRangeWithoutAFinalNewline) {
       {"1\n2\n1 2\n2\n1 99999999999", "case 1: the second vertex of pattern "
                                       "edge 1 is \"99999999999\", not a "
                                       "32-bit integer"},
-      {"-1", "the number of test cases is -1, outside 0..2147483647"},
+      {"-1", "the test count is -1, outside 0..2147483647"},
   };
   for (const auto &solver : support::solvers_of("trees")) {
     for (const auto &f : faults) {
