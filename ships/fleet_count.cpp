@@ -22,6 +22,7 @@
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
 #include "ships/column_transitions.hpp"
+#include "ships/field_input.hpp"
 #include "ships/fleet_limits.hpp"
 #include "ships/lazy_montgomery_mod_int.hpp"
 
@@ -45,21 +46,12 @@ State states[2][ships::state_capacity];
 std::int32_t cntSt[2];
 
 void read_field(int &W, int &H, std::vector<std::string> &lines, int quota[3]) {
-  W = common::read_int32("the field width");
-  H = common::read_int32("the field height");
-  common::check_range(H, 0, ships::max_height, "field height");
-  for (int k = 0; k < H; ++k) {
-    std::string where = "field row " + std::to_string(k + 1);
-    lines.push_back(common::read_word(where));
-    if (W > 0 && lines.back().size() < static_cast<std::size_t>(W))
-      common::fail(where + " length " + std::to_string(lines.back().size()) +
-                   " is below the width " + std::to_string(W));
-  }
-  for (int len = 1; len <= 3; ++len) {
-    std::string what = "length-" + std::to_string(len) + " ship quota";
-    quota[len - 1] = common::read_int32("the " + what);
-    common::check_range(quota[len - 1], 0, ships::max_quota[len - 1], what);
-  }
+  W = common::read_int32(ships::width_item);
+  H = common::read_int32(ships::height_item);
+  common::check_range(H, 0, ships::max_height, ships::height_item);
+  for (int k = 0; k < H; ++k) lines.push_back(ships::read_row(k, W));
+  for (int len = 1; len <= 3; ++len)
+    quota[len - 1] = ships::read_quota(len, ships::max_quota[len - 1]);
 }
 
 void add_state(int layer, std::int32_t profile, int k1, int k2, int k3) {
