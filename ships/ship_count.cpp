@@ -1,12 +1,17 @@
-// ship_count: the number of placements of q1, q2, q3 ships of sizes 1, 2, 3
-// on a field of h <= 8 rows and w <= 100 columns ('.' open, 'o' forbidden,
-// anything else required), ships not sharing a side, modulo 1000000007.
+// ship_count: the number of placements of exactly q1, q2, q3 straight
+// ships of sizes 1, 2, 3, ships not sharing a side, modulo 1000000007.
+// Input: w h, h rows ('.' open, 'o' forbidden, any other character
+// required; characters after the w-th are not read), q1 q2 q3 in 0..5,
+// 0..4, 0..3; w is 0..100, h is 1..8.
+// Output: the count and a newline.
 // Method: broken-profile sweep cell by cell over the numbered profile masks;
 // every successor number is looked up once per mask before the sweep, and
 // the innermost loop runs over the ship numbers (a, b, d) with fixed source
 // and target mask numbers, so it is an addition over evenly spaced counts.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row,
 // zero counts included; memory O(h * S * 120) counts (about 18 MB).
+// Status: tests/ships cases_cell.txt, bad_input.txt, bad_input_cell.txt,
+// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <cstring>
 #include <iostream>

@@ -25,17 +25,20 @@ TEST(ShipFamilies, EveryFamilyCountsTheFieldAsItReadsIt) {
     const std::string input = f.text();
     const std::vector<std::string> outs =
         ships_test::outputs_of(solvers, input);
-    std::map<std::string, std::string> agreed; // per family
+    // The agreed count of each family's rewriting, run once per text.
+    std::map<std::string, std::string> agreed, on_text;
     for (const auto &s : solvers) {
-      if (agreed.count(s.family)) continue;
       const std::string shared = ships_test::as_read_by(f, s.family).text();
-      const std::vector<std::string> on_shared =
-          ships_test::outputs_of(solvers, shared);
-      for (std::size_t t = 1; t < solvers.size(); ++t)
-        EXPECT_EQ(on_shared[t], on_shared[0])
-            << solvers[t].name << " against " << solvers[0].name << ":\n"
-            << shared;
-      agreed[s.family] = on_shared[0];
+      if (!on_text.count(shared)) {
+        const std::vector<std::string> on_shared =
+            ships_test::outputs_of(solvers, shared);
+        for (std::size_t t = 1; t < solvers.size(); ++t)
+          EXPECT_EQ(on_shared[t], on_shared[0])
+              << solvers[t].name << " against " << solvers[0].name << ":\n"
+              << shared;
+        on_text[shared] = on_shared[0];
+      }
+      agreed[s.family] = on_text[shared];
     }
     for (std::size_t s = 0; s < solvers.size(); ++s)
       EXPECT_EQ(outs[s], agreed[solvers[s].family])
