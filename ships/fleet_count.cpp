@@ -108,7 +108,10 @@ int run() {
   states[0][0] = {0, 0, 0, 0};
   cntSt[0] = 1;
   int final_layer = 0;
-  if (W > 0) {
+  // A field of no rows has no cells: every column would only carry the
+  // seed on through its one empty transition, and a width of 2^31 - 1
+  // would take weeks of clearing, so it is not swept.
+  if (W > 0 && H > 0) {
     int cur = 0, nxt = 1;
     for (int c = 0; c < W; ++c) {
       sweep_column(trans, lines, c, cur, nxt);
