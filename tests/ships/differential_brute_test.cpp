@@ -68,6 +68,8 @@ TEST(ShipsBrute, FamiliesReadOtherCharactersTheirOwnWay) {
   EXPECT_EQ(ships_test::brute(f.text()), std::nullopt);
   EXPECT_EQ(ships_test::brute_for(f.text(), "column"), "1\n");
   EXPECT_EQ(ships_test::brute_for(f.text(), "cell"), "0\n");
+  EXPECT_EQ(ships_test::input_as_read_by(f.text(), "cell"),
+            "3 2\nx.o\nxxx\n1 0 0\n");
 }
 
 TEST(ShipsBrute, SmallFieldsMatchTheBruteForceOfEachFamily) {

@@ -306,6 +306,16 @@ inline std::optional<std::string> brute_for(const std::string &input,
   return std::to_string(brute_count(as_read_by(*f, family))) + "\n";
 }
 
+// The input rewritten as family FAMILY reads its cells, in '.', 'o' and
+// 'x' only: every solver must print, on it, what the solvers of FAMILY
+// print on `input`. nullopt outside the shared domain.
+inline std::optional<std::string> input_as_read_by(const std::string &input,
+                                                   const std::string &family) {
+  auto f = parse_field(input);
+  if (!f) return std::nullopt;
+  return as_read_by(*f, family).text();
+}
+
 // Every ship solver writes the count and a newline, byte for byte alike.
 inline std::string canonical(const std::string & /*solver*/,
                              const std::string & /*input*/,
