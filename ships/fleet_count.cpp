@@ -1,22 +1,19 @@
 // fleet_count: the number of placements of exactly Q1, Q2, Q3 straight
-// ships of lengths 1, 2, 3 on a field of at most 8 rows, ships never
-// sharing a side, modulo 1000000007.
-// Input: W H, H rows ('x' must be covered, 'o' must stay empty, any other
-// character is open; characters after the W-th are not read), Q1 Q2 Q3 in
-// 0..5, 0..4, 0..3. H is 0..8; W has no limit (0 or less: no columns).
-// Output: the count and a newline.
+// ships of lengths 1, 2, 3, never sharing a side, modulo 1000000007.
+// Input: W (any; <= 0 is no columns) H (0..8), H rows ('x' required, 'o'
+// forbidden, any other character open; characters after the W-th unread),
+// Q1 Q2 Q3 (0..5, 0..4, 0..3). Output: the count and "\n".
 // Method: a sweep over the columns whose state is the column profile and
-// the ships placed so far; each column applies the whole-column transitions
-// of the profile, kept in lazily reduced Montgomery residues.
-// Time O(W * (65,536 * 120 + states * transitions)): every column clears a
-// whole layer of the fixed tables, whatever the height. Memory: fixed
-// tables sized for 8 rows, about 71 MB of counts and marks, and the state
-// lists, of which only the reached part is touched (about 4.5 MB for 8
-// rows); the transition table has 4^H lists (364,712 transitions, about
-// 10 MB with the list headers, for 8 rows).
-// Status: tests/ships cases_column.txt, bad_input.txt, bad_input_column.txt,
-// differential.ships (brute force, the cell family, 1000+ columns),
-// stress problem ships.
+// the ships placed so far, applying each profile's whole-column
+// transitions to counts in lazily reduced Montgomery residues.
+// Time O(W * (65,536 * 120 + states * transitions)) for H >= 1: every
+// column clears a whole layer of the fixed tables, whatever the height
+// (0 rows: no sweep). Memory: about 71 MB
+// of fixed tables, the touched part of the state lists (about 4.5 MB for 8
+// rows) and 4^H transition lists (about 10 MB for 8 rows).
+// Status: tests/ships cases_column.txt, bad_input*.txt, limits_tokens_test,
+// differential.ships (brute force, cell family, 1000+ columns), stress
+// problem ships.
 #include <cassert>
 #include <cstdint>
 #include <cstring>

@@ -1,21 +1,17 @@
-// ship_count_3: the count of ship_count (same input, same answer), by the
-// look-up sweep without permission tables.
-// Input: w h, h rows ('.' open, 'o' forbidden, any other character
-// required), q1 q2 q3 in 0..5, 0..4, 0..3; w is 0..100, h is 1..8.
-// Output: the count and a newline.
+// ship_count_3: ship_count's count (same input, same answer) by the
+// look-up sweep, its placement tests reading the field itself.
+// Input: w (0..100) h (1..8), h rows ('.' open, 'o' forbidden, any other
+// character required; characters after the w-th unread), q1 q2 q3 (0..5,
+// 0..4, 0..3). Output: the count and "\n".
 // Method: as ship_count_2 (maskToID look-ups at every transition, counts
-// indexed (layer, a, b, d, row, number) with room for 4096 numbers), but
-// each placement test reads the field itself through canPutS2Right,
-// canPutS3Right, canPutS2Down and canPutS3Down.
-// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
-// memory O(120 * h * 4096) counts (about 31 MB).
-// Slow where most counts are non-zero, for the look-ups of ship_count_2;
-// reading the field in the placement tests instead of a permission table
-// costs little beside them: on the open field of 8 rows and 100 columns
-// with quotas 5 4 3 (bench input ships_h8_w100_open_q543) it takes about
-// as long as ship_count_2 (1.66 s against 1.63 s of CPU, 2.6 to 2.9 times
-// ship_count), and within 10% of it on the other bench inputs.
-// Status: tests/ships cases_cell.txt, bad_input.txt, bad_input_cell.txt,
+// indexed (layer, a, b, d, row, number), zero counts skipped), but without
+// permission tables: canPutS2Right, canPutS3Right, canPutS2Down and
+// canPutS3Down read `field` at every test.
+// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
+// Slow as ship_count_2 is, and within a tenth of it: median CPU 1.33 s
+// against 1.25 s (ship_count 0.48 s) on the open 8 x 100 field with quotas
+// 5 4 3 (bench input ships_h8_w100_open_q543).
+// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
 // differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <iostream>
