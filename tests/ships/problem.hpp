@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ inline char random_other(support::rng &rng) {
 // How family FAMILY reads a cell: 'x' required, 'o' forbidden, '.' open.
 inline char cell_as_read(char cell, const std::string &family) {
   if (family == "column") return cell == 'x' || cell == 'o' ? cell : '.';
-  return cell == '.' || cell == 'o' ? cell : 'x';
+  if (family == "cell") return cell == '.' || cell == 'o' ? cell : 'x';
+  throw std::invalid_argument("no ship family \"" + family + "\"");
 }
 
 namespace detail {
