@@ -57,7 +57,6 @@ TEST(ColumnTransitions, ListsInEnumerationOrder) {
     EXPECT_EQ(rows_of(trans[c.profile]), c.list)
         << "H = " << c.H << ", profile " << c.profile;
   }
-  EXPECT_EQ(buildTrans(1).size(), 4u);
   std::size_t total = 0;
   for (const auto &list : buildTrans(1)) total += list.size();
   EXPECT_EQ(total, 7u);

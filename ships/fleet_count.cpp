@@ -1,15 +1,19 @@
 // fleet_count: the number of placements of exactly Q1, Q2, Q3 straight
-// ships of lengths 1, 2, 3 on a field of at most 8 rows ('x' must be
-// covered, 'o' must stay empty, ships never share a side), modulo 10^9+7.
+// ships of lengths 1, 2, 3, never sharing a side, modulo 1000000007.
+// Input: W (any; <= 0 is no columns) H (0..8), H rows ('x' required, 'o'
+// forbidden, any other character open; characters after the W-th unread),
+// Q1 Q2 Q3 (0..5, 0..4, 0..3). Output: the count and "\n".
 // Method: a sweep over the columns whose state is the column profile and
-// the ships placed so far; each column applies the whole-column transitions
-// of the profile, kept in lazily reduced Montgomery residues.
-// Time O(W * (65,536 * 120 + states * transitions)): every column clears a
-// whole layer of the fixed tables, whatever the height. Memory: fixed
-// tables sized for 8 rows, about 71 MB of counts and marks, and the state
-// lists, of which only the reached part is touched (about 4.5 MB for 8
-// rows); the transition table has 4^H lists (364,712 transitions, about
-// 10 MB with the list headers, for 8 rows).
+// the ships placed so far, applying each profile's whole-column
+// transitions to counts in lazily reduced Montgomery residues.
+// Time O(W * (65,536 * 120 + states * transitions)) for H >= 1: every
+// column clears a whole layer of the fixed tables, whatever the height
+// (0 rows: no sweep). Memory: about 71 MB
+// of fixed tables, the touched part of the state lists (about 4.5 MB for 8
+// rows) and 4^H transition lists (about 10 MB for 8 rows).
+// Status: tests/ships cases_column.txt, bad_input*.txt, limits_tokens_test,
+// differential.ships (brute force, cell family, 1000+ columns), stress
+// problem ships.
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +26,7 @@
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
 #include "ships/column_transitions.hpp"
+#include "ships/field_input.hpp"
 #include "ships/fleet_limits.hpp"
 #include "ships/lazy_montgomery_mod_int.hpp"
 
@@ -45,21 +50,12 @@ State states[2][ships::state_capacity];
 std::int32_t cntSt[2];
 
 void read_field(int &W, int &H, std::vector<std::string> &lines, int quota[3]) {
-  W = common::read_int32("the field width");
-  H = common::read_int32("the field height");
-  common::check_range(H, 0, ships::max_height, "field height");
-  for (int k = 0; k < H; ++k) {
-    std::string where = "field row " + std::to_string(k + 1);
-    lines.push_back(common::read_word(where));
-    if (W > 0 && lines.back().size() < static_cast<std::size_t>(W))
-      common::fail(where + " length " + std::to_string(lines.back().size()) +
-                   " is below the width " + std::to_string(W));
-  }
-  for (int len = 1; len <= 3; ++len) {
-    std::string what = "length-" + std::to_string(len) + " ship quota";
-    quota[len - 1] = common::read_int32("the " + what);
-    common::check_range(quota[len - 1], 0, ships::max_quota[len - 1], what);
-  }
+  W = common::read_int32(ships::width_item);
+  H = common::read_int32(ships::height_item);
+  common::check_range(H, 0, ships::max_height, ships::height_item);
+  for (int k = 0; k < H; ++k) lines.push_back(ships::read_row(k, W));
+  for (int len = 1; len <= 3; ++len)
+    quota[len - 1] = ships::read_quota(len, ships::max_quota[len - 1]);
 }
 
 void add_state(int layer, std::int32_t profile, int k1, int k2, int k3) {
@@ -109,7 +105,10 @@ int run() {
   states[0][0] = {0, 0, 0, 0};
   cntSt[0] = 1;
   int final_layer = 0;
-  if (W > 0) {
+  // A field of no rows has no cells: every column would only carry the
+  // seed on through its one empty transition, and a width of 2^31 - 1
+  // would take weeks of clearing, so it is not swept.
+  if (W > 0 && H > 0) {
     int cur = 0, nxt = 1;
     for (int c = 0; c < W; ++c) {
       sweep_column(trans, lines, c, cur, nxt);

@@ -1,12 +1,16 @@
-// ship_count: the number of placements of q1, q2, q3 ships of sizes 1, 2, 3
-// on a field of h <= 8 rows and w <= 100 columns ('.' open, 'o' forbidden,
-// anything else required), ships not sharing a side, modulo 1000000007.
-// Method: broken-profile sweep cell by cell over the numbered profile masks;
-// every successor number is looked up once per mask before the sweep, and
-// the innermost loop runs over the ship numbers (a, b, d) with fixed source
-// and target mask numbers, so it is an addition over evenly spaced counts.
-// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row,
-// zero counts included; memory O(h * S * 120) counts (about 18 MB).
+// ship_count: the number of placements of exactly q1, q2, q3 straight
+// ships of sizes 1, 2, 3, not sharing a side, modulo 1000000007.
+// Input: w (0..100) h (1..8), h rows ('.' open, 'o' forbidden, any other
+// character required; characters after the w-th unread), q1 q2 q3 (0..5,
+// 0..4, 0..3). Output: the count and "\n".
+// Method: broken-profile sweep cell by cell over the numbered profile
+// masks; successor numbers are looked up once per mask before the sweep,
+// and the innermost loop runs over the ship numbers (a, b, d) with fixed
+// source and target numbers: an addition over evenly spaced counts.
+// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314 masks per row,
+// zero counts included; memory about 18 MB of counts.
+// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
+// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <cstring>
 #include <iostream>

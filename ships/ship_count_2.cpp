@@ -1,15 +1,19 @@
-// ship_count_2: the ship placement count of ship_count (same input, same
-// answer), by the look-up revision of the cell sweep.
-// Method: broken-profile sweep cell by cell; permission tables for the
-// field, but every successor number is looked up in maskToID at each
-// transition, and the counts are indexed (layer, a, b, d, row, number) with
-// room for 4096 numbers, so the loops run over the ship numbers outside the
-// mask numbers and skip zero counts.
-// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
-// memory O(120 * h * 4096) counts (about 31 MB).
-// Slower than ship_count where most counts are non-zero: each transition
-// costs a table look-up and a scattered write; an open field of 8 rows
-// and 100 columns with quotas 5 4 3 shows it (about 1.7 times).
+// ship_count_2: ship_count's count (same input, same answer) by the
+// look-up revision of the cell sweep.
+// Input: w (0..100) h (1..8), h rows ('.' open, 'o' forbidden, any other
+// character required; characters after the w-th unread), q1 q2 q3 (0..5,
+// 0..4, 0..3). Output: the count and "\n".
+// Method: broken-profile sweep cell by cell with permission tables for the
+// field; every successor number is looked up in maskToID at each
+// transition, counts are indexed (layer, a, b, d, row, number) with room
+// for 4096 numbers, and zero counts are skipped.
+// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
+// Slow where most counts are non-zero, for a look-up and a scattered write
+// per transition: 2.6 times ship_count's time (median CPU 1.25 s against
+// 0.48 s) on the open 8 x 100 field with quotas 5 4 3 (bench input
+// ships_h8_w100_open_q543); as fast with a quarter of it forbidden.
+// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
+// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <iostream>
 

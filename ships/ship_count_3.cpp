@@ -1,14 +1,18 @@
-// ship_count_3: the ship placement count of ship_count (same input, same
-// answer), by the look-up sweep without permission tables.
+// ship_count_3: ship_count's count (same input, same answer) by the
+// look-up sweep, its placement tests reading the field itself.
+// Input: w (0..100) h (1..8), h rows ('.' open, 'o' forbidden, any other
+// character required; characters after the w-th unread), q1 q2 q3 (0..5,
+// 0..4, 0..3). Output: the count and "\n".
 // Method: as ship_count_2 (maskToID look-ups at every transition, counts
-// indexed (layer, a, b, d, row, number) with room for 4096 numbers), but
-// each placement test reads the field itself through canPutS2Right,
-// canPutS3Right, canPutS2Down and canPutS3Down.
-// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)) with S <= 2314 masks per row;
-// memory O(120 * h * 4096) counts (about 31 MB).
-// Slower than ship_count where most counts are non-zero: the look-ups of
-// ship_count_2 plus up to three field reads per placement test; an open
-// field of 8 rows and 100 columns with quotas 5 4 3 shows it.
+// indexed (layer, a, b, d, row, number), zero counts skipped), but without
+// permission tables: canPutS2Right, canPutS3Right, canPutS2Down and
+// canPutS3Down read `field` at every test.
+// Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
+// Slow as ship_count_2 is, and within a tenth of it: median CPU 1.33 s
+// against 1.25 s (ship_count 0.48 s) on the open 8 x 100 field with quotas
+// 5 4 3 (bench input ships_h8_w100_open_q543).
+// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
+// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <iostream>
 

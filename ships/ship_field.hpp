@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/checked_read.hpp"
-#include "common/error_exit.hpp"
+#include "ships/field_input.hpp"
 #include "ships/ship_profile.hpp"
 
 namespace ship_cells {
@@ -41,37 +41,24 @@ inline std::int32_t cellCode(char ch) {
 
 // Reads w, then h.
 inline void read_size() {
-  w = common::read_int32("the field width");
-  common::check_range(w, 0, max_columns, "field width");
-  h = common::read_int32("the field height");
-  common::check_range(h, 1, max_rows, "field height");
+  w = common::read_int32(ships::width_item);
+  common::check_range(w, 0, max_columns, ships::width_item);
+  h = common::read_int32(ships::height_item);
+  common::check_range(h, 1, max_rows, ships::height_item);
 }
 
 // Reads the h row words; characters after the w-th are ignored.
 inline void read_field() {
   for (std::int32_t r = 0; r < h; ++r) {
-    std::string name = "row " + std::to_string(r + 1) + " of the field";
-    std::string word = common::read_word(name);
-    if (word.size() < static_cast<std::size_t>(w)) {
-      common::fail(name + " has " + std::to_string(word.size()) +
-                   " characters, fewer than the field width " +
-                   std::to_string(w));
-    }
+    const std::string word = ships::read_row(r, w);
     for (std::int32_t c = 0; c < w; ++c) field[r][c] = cellCode(word[c]);
   }
 }
 
-inline std::int32_t read_quota(const char *name, std::int32_t limit) {
-  std::string what = std::string("quota ") + name;
-  std::int32_t q = common::read_int32(what);
-  common::check_range(q, 0, limit, what);
-  return q;
-}
-
 inline quotas read_quotas() {
-  std::int32_t q1 = read_quota("q1", max_q1);
-  std::int32_t q2 = read_quota("q2", max_q2);
-  std::int32_t q3 = read_quota("q3", max_q3);
+  std::int32_t q1 = ships::read_quota(1, max_q1);
+  std::int32_t q2 = ships::read_quota(2, max_q2);
+  std::int32_t q3 = ships::read_quota(3, max_q3);
   return {q1, q2, q3};
 }
 

@@ -47,10 +47,9 @@ TEST(ShipProfile, DownTestsStopAtTheLastRows) {
   // The last rows that still admit a down ship read element 8 as 0.
   EXPECT_TRUE(maskS2Down(0, 6));
   EXPECT_TRUE(maskS3Down(0, 5));
-  EXPECT_TRUE(maskS3Down(maskOf({0, 0, 0, 0, 0, 0, 0, 0}), 5));
   EXPECT_FALSE(maskS3Down(maskOf({0, 0, 0, 0, 1, 0, 0, 0}), 5)); // above
   EXPECT_FALSE(maskS3Down(maskOf({0, 0, 0, 0, 0, 0, 0, 1}), 5)); // its cell
-  EXPECT_TRUE(maskS3Down(maskOf({0, 0, 0, 0, 0, 0, 0, 0}), 4));
+  EXPECT_TRUE(maskS3Down(0, 4));
   EXPECT_TRUE(maskS3Down(maskOf({0, 0, 0, 0, 0, 0, 0, 1}), 4));  // below: empty
   EXPECT_FALSE(maskS3Down(maskOf({0, 0, 0, 0, 0, 0, 0, 2}), 4)); // below: ship
 }

@@ -1,10 +1,13 @@
 // Ship placements: random fields, a brute-force counter and the canonical
 // answer form shared by every ship solver's tests and the stress tool.
 //
-// Input text: "W H", H rows, "Q1 Q2 Q3". Generated fields use only '.',
-// 'o' (must stay empty) and 'x' (must be covered), 1 to 8 rows and at most
-// 100 columns, quotas within their bounds: the input domain that every ship
-// solver shares. On it all solvers print the same count.
+// Input text: "W H", H rows, "Q1 Q2 Q3". Generated fields have 1 to 8 rows,
+// at most 100 columns and quotas within their bounds: the domain every ship
+// solver accepts. The two families read a cell differently: the column
+// family (fleet_count) takes only 'x' as required and every character other
+// than 'x' and 'o' as open; the cell family (ship_count*) takes every
+// character other than '.' and 'o' as required. On cells of '.', 'o' and
+// 'x' all solvers print the same count.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,7 +53,38 @@ inline int random_quota(support::rng &rng, int bound) {
                         : rng.below(bound + 1);
 }
 
+// Characters other than '.', 'o' and 'x' that generated fields draw: the
+// look-alikes 'X' and 'O', punctuation, a digit and a byte above 0x7f.
+inline constexpr char other_cells[] = {'X', 'O', '#', '0',
+                                       '*', '-', ',', '\xe9'};
+
+inline char random_other(support::rng &rng) {
+  return other_cells[rng.below(sizeof other_cells)];
+}
+
+// How family FAMILY reads a cell: 'x' required, 'o' forbidden, '.' open.
+inline char cell_as_read(char cell, const std::string &family) {
+  if (family == "column") return cell == 'x' || cell == 'o' ? cell : '.';
+  if (family == "cell") return cell == '.' || cell == 'o' ? cell : 'x';
+  throw std::invalid_argument("no ship family \"" + family + "\"");
+}
+
 namespace detail {
+
+// Replaces a share (in percent) of the open cells by other characters.
+inline void draw_others(support::rng &rng, field &f, int share) {
+  for (auto &row : f.rows)
+    for (int c = 0; c < f.w; ++c)
+      if (row[c] == '.' && rng.chance(share)) row[c] = random_other(rng);
+}
+
+// Characters after the width, which no solver reads: any mark at all.
+inline void add_tails(support::rng &rng, field &f) {
+  const char tail[] = {'.', 'o', 'x', 'X', '#'};
+  for (auto &row : f.rows)
+    if (rng.chance(20))
+      for (int k = 1 + rng.below(4); k > 0; --k) row += tail[rng.below(5)];
+}
 
 // Marks: each field draws its own share of 'o' and 'x' cells, so sparse,
 // dense and unmarked fields all occur; quotas at random.
@@ -104,10 +139,12 @@ inline void mark_planted(support::rng &rng, field &f) {
 
 // A field of min_h..max_h rows and min_w..max_w columns and at most
 // max_cells cells. Half of the fields (those with columns) hold a planted
-// fleet that fits their marks; the others are marked at random.
+// fleet that fits their marks; the others are marked at random. With
+// `others`, half of the fields also get other characters in their cells.
+// Some rows carry characters after the width.
 inline field random_field(support::rng &rng, int max_h, int max_w,
-                          int min_h = 1, int min_w = 0,
-                          int max_cells = 1 << 30) {
+                          int min_h = 1, int min_w = 0, int max_cells = 1 << 30,
+                          bool others = false) {
   field f;
   f.h = static_cast<int>(rng.range(min_h, max_h));
   int widest = std::max(min_w, std::min(max_w, max_cells / std::max(f.h, 1)));
@@ -117,7 +154,9 @@ inline field random_field(support::rng &rng, int max_h, int max_w,
     detail::mark_planted(rng, f);
   else
     detail::mark_at_random(rng, f);
+  if (others && rng.chance(50)) detail::draw_others(rng, f, 1 + rng.below(40));
   if (f.w == 0) f.rows.assign(f.h, "."); // the input still needs a word
+  detail::add_tails(rng, f);
   return f;
 }
 
@@ -144,7 +183,7 @@ inline std::optional<field> parse_field(const std::string &input) {
 // Counts placements by trying every set of covered cells: a set is one
 // placement exactly when each of its side-connected groups is a straight
 // run of 1 to 3 cells, it covers every 'x' and no 'o', and the runs match
-// the quotas. Needs w * h <= brute_max_cells.
+// the quotas. Every other cell is open. Needs w * h <= brute_max_cells.
 inline std::uint32_t brute_count(const field &f) {
   const int w = f.w, h = f.h, cells = w * h;
   std::uint32_t must = 0, banned = 0;
@@ -157,7 +196,6 @@ inline std::uint32_t brute_count(const field &f) {
   assert(cells <= brute_max_cells);
   const std::uint32_t all = (1u << cells) - 1;
   const std::uint32_t open = all & ~must & ~banned;
-  if (must & banned) return 0;
   std::uint64_t count = 0;
   auto occupied = [&](std::uint32_t set, int r, int c) {
     return r >= 0 && r < h && c >= 0 && c < w && (set >> (r * w + c) & 1);
@@ -204,21 +242,80 @@ inline std::uint32_t brute_count(const field &f) {
   return static_cast<std::uint32_t>(count % ships::count_modulus);
 }
 
-// size 0: at most brute_max_cells cells; 1: up to 30 columns; 2: 5 to 8
-// rows and 50 to 100 columns.
-inline std::string generate(support::rng &rng, int size) {
-  if (size == 0)
-    return random_field(rng, ships::max_height, brute_max_cells, 1, 0,
-                        brute_max_cells)
-        .text();
-  if (size == 1) return random_field(rng, ships::max_height, 30).text();
-  return random_field(rng, ships::max_height, shared_max_width, 5, 50).text();
+// The field with its cells as family FAMILY reads them, in '.', 'o' and
+// 'x' only (where every solver reads them alike); the characters after the
+// width are dropped.
+inline field as_read_by(field f, const std::string &family) {
+  for (auto &row : f.rows) {
+    row.resize(std::max(f.w, 1), '.');
+    for (int c = 0; c < f.w; ++c) row[c] = cell_as_read(row[c], family);
+  }
+  return f;
 }
 
+// Whether the cells hold only '.', 'o' and 'x', so every solver reads the
+// field alike.
+inline bool read_alike(const field &f) {
+  for (const auto &row : f.rows)
+    for (int c = 0; c < f.w; ++c)
+      if (row[c] != '.' && row[c] != 'o' && row[c] != 'x') return false;
+  return true;
+}
+
+namespace detail {
+
+inline field sized(support::rng &rng, int size, bool others) {
+  if (size == 0)
+    return random_field(rng, ships::max_height, brute_max_cells, 1, 0,
+                        brute_max_cells, others);
+  if (size == 1)
+    return random_field(rng, ships::max_height, 30, 1, 0, 1 << 30, others);
+  return random_field(rng, ships::max_height, shared_max_width, 5, 50, 1 << 30,
+                      others);
+}
+
+} // namespace detail
+
+// size 0: at most brute_max_cells cells; 1: up to 30 columns; 2: 5 to 8
+// rows and 50 to 100 columns. The cells hold '.', 'o' and 'x' only, so
+// every solver must print brute(input); other characters stand after the
+// width, where no solver reads.
+inline std::string generate(support::rng &rng, int size) {
+  return detail::sized(rng, size, false).text();
+}
+
+// As generate, but half of the fields hold other characters in their
+// cells too: check each solver against brute_for(input, its family).
+inline std::string generate_any(support::rng &rng, int size) {
+  return detail::sized(rng, size, true).text();
+}
+
+// The count where every solver reads the field alike (cells of '.', 'o'
+// and 'x'); nullopt for other fields and for fields too large.
 inline std::optional<std::string> brute(const std::string &input) {
   auto f = parse_field(input);
-  if (!f || f->w * f->h > brute_max_cells) return std::nullopt;
+  if (!f || f->w * f->h > brute_max_cells || !read_alike(*f))
+    return std::nullopt;
   return std::to_string(brute_count(*f)) + "\n";
+}
+
+// The count that the solvers of family FAMILY ("column" or "cell") must
+// print; nullopt for fields too large.
+inline std::optional<std::string> brute_for(const std::string &input,
+                                            const std::string &family) {
+  auto f = parse_field(input);
+  if (!f || f->w * f->h > brute_max_cells) return std::nullopt;
+  return std::to_string(brute_count(as_read_by(*f, family))) + "\n";
+}
+
+// The input rewritten as family FAMILY reads its cells, in '.', 'o' and
+// 'x' only: every solver must print, on it, what the solvers of FAMILY
+// print on `input`. nullopt outside the shared domain.
+inline std::optional<std::string> input_as_read_by(const std::string &input,
+                                                   const std::string &family) {
+  auto f = parse_field(input);
+  if (!f) return std::nullopt;
+  return as_read_by(*f, family).text();
 }
 
 // Every ship solver writes the count and a newline, byte for byte alike.

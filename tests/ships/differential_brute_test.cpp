@@ -1,17 +1,18 @@
-// fleet_count against the brute-force placement counter on seeded random
-// fields of at most 16 cells (every height from 1 to 8, widths up to 16).
+// Every ship solver against the brute-force counter on seeded random
+// fields of at most 16 cells and 1 to 8 rows, half of them with characters
+// other than '.', 'o' and 'x' in their cells, which each family reads its
+// own way.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ships/problem.hpp"
-#include "support/process.hpp"
+#include "ships/runs.hpp"
 #include "support/rng.hpp"
 
 namespace {
-
-const std::string solver = SOLVER_BIN_DIR "/fleet_count";
 
 ships_test::field make(int w, std::vector<std::string> rows, int q1, int q2,
                        int q3) {
@@ -57,23 +58,36 @@ TEST(ShipsBrute, KnownCounts) {
     EXPECT_EQ(ships_test::brute_count(c.f), c.count) << c.f.text();
 }
 
-void compare_with_brute(std::uint64_t seed, int fields) {
-  support::rng rng(seed);
-  for (int i = 0; i < fields; ++i) {
-    const std::string input = ships_test::generate(rng, 0);
-    const auto want = ships_test::brute(input);
-    ASSERT_TRUE(want.has_value()) << input;
-    const auto got = support::run_program(solver, input, 30);
-    ASSERT_EQ(got.status, 0) << input << got.err;
-    ASSERT_EQ(got.err, "") << input;
-    ASSERT_EQ(ships_test::canonical("fleet_count", input, got.out), *want)
-        << "field " << i << " of seed " << seed << ":\n"
-        << input;
-  }
+// How each family reads a cell, and that the shared alphabet reads alike.
+TEST(ShipsBrute, FamiliesReadOtherCharactersTheirOwnWay) {
+  const ships_test::field f = make(3, {"#.o", "xX?"}, 1, 0, 0);
+  EXPECT_EQ(ships_test::as_read_by(f, "column").rows,
+            (std::vector<std::string>{"..o", "x.."}));
+  EXPECT_EQ(ships_test::as_read_by(f, "cell").rows,
+            (std::vector<std::string>{"x.o", "xxx"}));
+  EXPECT_EQ(ships_test::brute(f.text()), std::nullopt);
+  EXPECT_EQ(ships_test::brute_for(f.text(), "column"), "1\n");
+  EXPECT_EQ(ships_test::brute_for(f.text(), "cell"), "0\n");
+  EXPECT_EQ(ships_test::input_as_read_by(f.text(), "cell"),
+            "3 2\nx.o\nxxx\n1 0 0\n");
 }
 
-TEST(FleetCountBrute, RandomFieldsA) { compare_with_brute(101, 100); }
-TEST(FleetCountBrute, RandomFieldsB) { compare_with_brute(202, 100); }
-TEST(FleetCountBrute, RandomFieldsC) { compare_with_brute(303, 100); }
+TEST(ShipsBrute, SmallFieldsMatchTheBruteForceOfEachFamily) {
+  ships_test::expect_both_families();
+  const auto &solvers = ships_test::ship_solvers();
+  support::rng rng(0x5eed'0004);
+  for (int i = 0; i < 300 && !HasFailure(); ++i) {
+    const std::string input = ships_test::generate_any(rng, 0);
+    const std::vector<std::string> outs =
+        ships_test::outputs_of(solvers, input);
+    for (std::size_t s = 0; s < solvers.size(); ++s) {
+      const auto want = ships_test::brute_for(input, solvers[s].family);
+      ASSERT_TRUE(want.has_value()) << input;
+      EXPECT_EQ(outs[s], *want) << solvers[s].name << " (" << solvers[s].family
+                                << " family), field " << i << ":\n"
+                                << input;
+    }
+  }
+}
 
 } // namespace
