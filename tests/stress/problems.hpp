@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ships/problem.hpp"
 #include "sink_groups/problem.hpp"
 #include "superstring/problem.hpp"
+#include "support/manifest.hpp"
 #include "support/rng.hpp"
 #include "trees/legged_trees.hpp"
 #include "weighted_centre/problem.hpp"
@@ -35,7 +37,40 @@ struct problem {
   std::function<bool(const std::string &role, const std::string &expected,
                      const std::string &actual)>
       documented;
+  // Where a problem's families read some inputs differently: the brute
+  // force's answer for the solvers of one family (used instead of `brute`).
+  std::function<std::optional<std::string>(const std::string &input,
+                                           const std::string &family)>
+      brute_for = nullptr;
 };
+
+// The brute force's answer for each solver of a case, computed once per
+// family.
+inline std::vector<std::optional<std::string>>
+brute_answers(const problem &p,
+              const std::vector<support::solver_entry> &solvers,
+              const std::string &input) {
+  if (!p.brute_for)
+    return std::vector<std::optional<std::string>>(solvers.size(),
+                                                   p.brute(input));
+  std::map<std::string, std::optional<std::string>> by_family;
+  std::vector<std::optional<std::string>> answers;
+  for (const auto &s : solvers) {
+    auto found = by_family.find(s.family);
+    if (found == by_family.end())
+      found = by_family.emplace(s.family, p.brute_for(input, s.family)).first;
+    answers.push_back(found->second);
+  }
+  return answers;
+}
+
+// Ship fields: the smallest ones also hold characters the two families
+// read differently, each solver checked against its own family's count;
+// larger fields hold '.', 'o' and 'x' only, where every solver must agree.
+inline std::string generate_ships(support::rng &rng, int size) {
+  return size == 0 ? ships_test::generate_any(rng, size)
+                   : ships_test::generate(rng, size);
+}
 
 inline bool nothing_documented(const std::string &, const std::string &,
                                const std::string &) {
@@ -64,8 +99,8 @@ inline bool flawed_tree_answers(const std::string &role,
 
 inline const std::vector<problem> &problems() {
   static const std::vector<problem> all = {
-      {"ships", ships_test::generate, ships_test::brute, ships_test::canonical,
-       nothing_documented},
+      {"ships", generate_ships, ships_test::brute, ships_test::canonical,
+       nothing_documented, ships_test::brute_for},
       {"trees", trees_test::generate_with_legged, trees_test::brute,
        trees_test::canonical, flawed_tree_answers},
       {"sink_groups", sink_groups_test::generate, sink_groups_test::brute,

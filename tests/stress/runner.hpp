@@ -49,7 +49,7 @@ inline case_result run_case(const problem &p, const problem_run &r,
     c.runs.push_back(
         canonical_run(p, r.solvers[i].name, c.input,
                       support::run_program(r.paths[i], c.input, opt.timeout)));
-  c.brute = p.brute(c.input);
+  c.brute = brute_answers(p, r.solvers, c.input);
   c.verdicts = judge_case(p, r.solvers, c.runs, c.brute);
   return c;
 }

@@ -91,7 +91,7 @@ inline outcome compare(const problem &p, const std::string &role,
 inline std::vector<judged>
 judge_case(const problem &p, const std::vector<support::solver_entry> &solvers,
            const std::vector<solver_run> &runs,
-           const std::optional<std::string> &brute) {
+           const std::vector<std::optional<std::string>> &brute) {
   std::vector<judged> verdicts(solvers.size());
   for (std::size_t i = 0; i < solvers.size(); ++i) {
     judged &v = verdicts[i];
@@ -99,12 +99,13 @@ judge_case(const problem &p, const std::vector<support::solver_entry> &solvers,
       v.what = outcome::timed_out;
       continue;
     }
-    v.judge = brute ? judge_brute : pick_judge(solvers, runs, i);
+    v.judge = brute[i] ? judge_brute : pick_judge(solvers, runs, i);
     if (v.judge == judge_none)
       v.what = runs[i].clean ? outcome::not_compared : outcome::disagreed;
     else
-      v.what = compare(p, solvers[i].role, brute ? *brute : runs[v.judge].canon,
-                       runs[i].canon);
+      v.what =
+          compare(p, solvers[i].role,
+                  brute[i] ? *brute[i] : runs[v.judge].canon, runs[i].canon);
   }
   return verdicts;
 }
@@ -137,7 +138,8 @@ struct case_result {
   long long index = 0;
   std::uint64_t seed = 0;
   std::string input;
-  std::optional<std::string> brute; // the brute force's answer, if it reaches
+  // The brute force's answer for each solver, where it reaches.
+  std::vector<std::optional<std::string>> brute;
   std::vector<solver_run> runs;
   std::vector<judged> verdicts;
 };
@@ -168,7 +170,7 @@ merge_disagreement(tally &t, const case_result &c, std::size_t i,
   ++t.disagreed;
   if (t.first_disagreement && t.first_disagreement->index < c.index) return;
   int judge = c.verdicts[i].judge;
-  std::string expected = judge == judge_brute  ? *c.brute
+  std::string expected = judge == judge_brute  ? *c.brute[i]
                          : judge == judge_none ? "a clean exit\n"
                                                : c.runs[judge].canon;
   t.first_disagreement =
