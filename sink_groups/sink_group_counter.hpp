@@ -6,8 +6,8 @@
 // Input: n, m, n names, m pairs of names "a b" (a relation from a to b).
 // Items are numbered by the order of their names; a name listed twice keeps
 // its later index (the earlier one stays an item that nothing names), and a
-// relation name that is not listed is entered with index 0, so it stands for
-// item 0. Output: the count, without a newline.
+// relation name that is not listed stands for item 0. Output: the count,
+// without a newline.
 #pragma once
 
 #include <algorithm>
@@ -15,47 +15,76 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+#include "sink_groups/name_table.hpp"
+#include "sink_groups/word_reader.hpp"
 
 namespace sink_groups {
 
-using adjacency = std::vector<std::vector<int>>;
-
-// Frames of the explicit depth-first stack: an item and the position of the
-// next entry of its list to follow.
-using walk_stack = std::vector<std::pair<int, std::size_t>>;
+// The lists of every item, packed: the entries of item v are
+// items[start[v]] .. items[start[v + 1] - 1]. One array for all lists
+// instead of one allocation per item keeps a pass's reads sequential and
+// costs 4 bytes per entry plus 4 per item.
+struct packed_lists {
+  std::vector<int> start;
+  std::vector<int> items;
+};
 
 struct relation {
   int n = 0;
-  adjacency graph;         // targets of each item, in input order
-  adjacency reverse_graph; // sources of each item, in input order
+  packed_lists graph;         // targets of each item, in input order
+  packed_lists reverse_graph; // sources of each item, in input order
 };
+
+// Packs the first (`by_first`) or the second members of `pairs` into the
+// lists of the other member, in pair order (a counting sort).
+inline packed_lists pack(int n, const std::vector<std::pair<int, int>> &pairs,
+                         bool by_first) {
+  packed_lists lists;
+  lists.start.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (const auto &[a, b] : pairs) ++lists.start[(by_first ? a : b) + 1];
+  for (int v = 0; v < n; ++v) lists.start[v + 1] += lists.start[v];
+  std::vector<int> next(lists.start.begin(), lists.start.end() - 1);
+  lists.items.resize(pairs.size());
+  for (const auto &[a, b] : pairs)
+    lists.items[next[by_first ? a : b]++] = by_first ? b : a;
+  return lists;
+}
+
+// The relation over n items from its (source, target) pairs in input order.
+inline relation make_relation(int n,
+                              const std::vector<std::pair<int, int>> &pairs) {
+  return {n, pack(n, pairs, true), pack(n, pairs, false)};
+}
+
+// Frames of the explicit depth-first stack: an item and the position in
+// `lists.items` of the next entry of its list to follow.
+using walk_stack = std::vector<std::pair<int, int>>;
 
 // Depth-first visit of the unvisited items reachable from v along `lists`,
 // each list in order. `enter(u)` runs when u is marked, `leave(u)` when its
 // list is done: the same orders as the recursive visit, but the depth of a
 // relation chain costs heap, not stack.
 template <class Enter, class Leave>
-void depth_first(int v, const adjacency &lists, std::vector<bool> &visited,
+void depth_first(int v, const packed_lists &lists, std::vector<bool> &visited,
                  walk_stack &stack, Enter enter, Leave leave) {
   if (visited[v]) return;
   visited[v] = true;
   enter(v);
-  stack.emplace_back(v, 0);
+  stack.emplace_back(v, lists.start[v]);
   while (!stack.empty()) {
     auto &[u, next] = stack.back();
-    if (next < lists[u].size()) {
-      int w = lists[u][next++];
+    if (next < lists.start[u + 1]) {
+      int w = lists.items[next++];
       if (visited[w]) continue;
       visited[w] = true;
       enter(w);
-      stack.emplace_back(w, 0);
+      stack.emplace_back(w, lists.start[w]);
     } else {
       leave(u);
       stack.pop_back();
@@ -64,7 +93,7 @@ void depth_first(int v, const adjacency &lists, std::vector<bool> &visited,
 }
 
 // First pass: appends the items reachable from v to `order` as they finish.
-inline void top_sort(int v, const adjacency &graph, std::vector<int> &order,
+inline void top_sort(int v, const packed_lists &graph, std::vector<int> &order,
                      std::vector<bool> &visited, walk_stack &stack) {
   depth_first(
       v, graph, visited, stack, [](int) {},
@@ -72,7 +101,7 @@ inline void top_sort(int v, const adjacency &graph, std::vector<int> &order,
 }
 
 // Second pass: gives group number c to the unvisited items that reach v.
-inline void dfs(int v, const adjacency &reverse_graph,
+inline void dfs(int v, const packed_lists &reverse_graph,
                 std::vector<bool> &visited, int c, std::vector<int> &component,
                 walk_stack &stack) {
   depth_first(
@@ -80,38 +109,40 @@ inline void dfs(int v, const adjacency &reverse_graph,
       [&component, c](int u) { component[u] = c; }, [](int) {});
 }
 
+// Reads the n names into a table, then the m relations as item pairs.
+// Lists are packed only once every pair is known, and the name table is
+// gone by then.
 inline relation read_relation(std::istream &in) {
   constexpr int int_max = std::numeric_limits<std::int32_t>::max();
-  relation rel;
-  rel.n = common::read_int32(in, "the item count");
-  common::check_range(rel.n, 0, int_max, "item count");
+  int n = common::read_int32(in, "the item count");
+  common::check_range(n, 0, int_max, "item count");
   int m = common::read_int32(in, "the relation count");
   common::check_range(m, 0, int_max, "relation count");
-  if (rel.n == 0 && m > 0) {
+  if (n == 0 && m > 0) {
     common::fail("relation count " + std::to_string(m) +
                  " is outside 0..0: there are no items");
   }
 
-  std::map<std::string, int> index_of;
-  std::string a, b;
-  for (int i = 0; i < rel.n; ++i) {
-    if (!(in >> a))
-      common::fail("input ended before name " + std::to_string(i + 1));
-    index_of[a] = i;
+  word_reader words(in);
+  std::vector<std::pair<int, int>> pairs;
+  {
+    name_table index_of;
+    std::string a, b;
+    for (int i = 0; i < n; ++i) {
+      if (!words.next(a))
+        common::fail("input ended before name " + std::to_string(i + 1));
+      index_of.add(a);
+    }
+    index_of.build();
+    for (int i = 1; i <= m; ++i) {
+      if (!words.next(a))
+        common::fail("input ended before relation " + std::to_string(i));
+      if (!words.next(b))
+        common::fail("input ended inside relation " + std::to_string(i));
+      pairs.emplace_back(index_of.find(a), index_of.find(b));
+    }
   }
-
-  rel.graph.assign(rel.n, {});
-  rel.reverse_graph.assign(rel.n, {});
-  for (int i = 1; i <= m; ++i) {
-    if (!(in >> a))
-      common::fail("input ended before relation " + std::to_string(i));
-    if (!(in >> b))
-      common::fail("input ended inside relation " + std::to_string(i));
-    int from = index_of[a], to = index_of[b];
-    rel.graph[from].push_back(to);
-    rel.reverse_graph[to].push_back(from);
-  }
-  return rel;
+  return make_relation(n, pairs);
 }
 
 // Group number of every item, numbered in the order the second pass finds
@@ -141,8 +172,9 @@ inline int count_sink_groups(const relation &rel) {
   std::vector<int> component = find_groups(rel, groups);
   std::vector<int> out_count(groups, 0);
   for (int j = 0; j < rel.n; ++j)
-    for (int u : rel.graph[j])
-      if (component[j] != component[u]) ++out_count[component[j]];
+    for (int k = rel.graph.start[j]; k < rel.graph.start[j + 1]; ++k)
+      if (component[j] != component[rel.graph.items[k]])
+        ++out_count[component[j]];
   return static_cast<int>(std::count(out_count.begin(), out_count.end(), 0));
 }
 

@@ -1,17 +1,23 @@
-// The explicit-stack passes must number the groups exactly as the plain
-// recursive passes do: same first-pass finishing order, same second-pass
-// discovery order.
+// The explicit-stack passes over the packed lists must number the groups
+// exactly as the plain recursive passes over per-item lists built in input
+// order do: same first-pass finishing order, same second-pass discovery
+// order. The name table and the word reader must resolve and split names
+// as the ordered dictionary and `in >> word` do.
 #include "sink_groups/sink_group_counter.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rng.hpp"
 
 namespace {
 
-using sink_groups::adjacency;
+using adjacency = std::vector<std::vector<int>>;
 
 void recursive_top_sort(int v, const adjacency &graph, std::vector<int> &order,
                         std::vector<bool> &visited) {
@@ -31,36 +37,109 @@ void recursive_dfs(int v, const adjacency &reverse_graph,
     recursive_dfs(u, reverse_graph, visited, c, component);
 }
 
-std::vector<int> recursive_groups(const sink_groups::relation &rel) {
-  std::vector<bool> visited(rel.n, false);
+std::vector<int> recursive_groups(int n, const adjacency &graph,
+                                  const adjacency &reverse_graph) {
+  std::vector<bool> visited(n, false);
   std::vector<int> order;
-  for (int v = 0; v < rel.n; ++v)
-    recursive_top_sort(v, rel.graph, order, visited);
-  visited.assign(rel.n, false);
-  std::vector<int> component(rel.n, 0);
+  for (int v = 0; v < n; ++v) recursive_top_sort(v, graph, order, visited);
+  visited.assign(n, false);
+  std::vector<int> component(n, 0);
   int c = 0;
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (!visited[*it])
-      recursive_dfs(*it, rel.reverse_graph, visited, c++, component);
+      recursive_dfs(*it, reverse_graph, visited, c++, component);
   return component;
 }
 
 TEST(SinkGroupCounter, GroupNumbersMatchTheRecursivePasses) {
   support::rng rng(71);
   for (int round = 0; round < 2000; ++round) {
-    sink_groups::relation rel;
-    rel.n = static_cast<int>(rng.range(1, 12));
-    rel.graph.assign(rel.n, {});
-    rel.reverse_graph.assign(rel.n, {});
-    int m = static_cast<int>(rng.range(0, 3 * rel.n));
+    int n = static_cast<int>(rng.range(1, 12));
+    adjacency graph(n), reverse_graph(n);
+    std::vector<std::pair<int, int>> pairs;
+    int m = static_cast<int>(rng.range(0, 3 * n));
     for (int j = 0; j < m; ++j) {
-      int a = rng.below(rel.n), b = rng.below(rel.n);
-      rel.graph[a].push_back(b);
-      rel.reverse_graph[b].push_back(a);
+      int a = rng.below(n), b = rng.below(n);
+      pairs.emplace_back(a, b);
+      graph[a].push_back(b);
+      reverse_graph[b].push_back(a);
     }
     int groups = 0;
-    ASSERT_EQ(sink_groups::find_groups(rel, groups), recursive_groups(rel))
+    ASSERT_EQ(
+        sink_groups::find_groups(sink_groups::make_relation(n, pairs), groups),
+        recursive_groups(n, graph, reverse_graph))
         << "round " << round;
+  }
+}
+
+sink_groups::name_table table_of(const std::vector<std::string> &names) {
+  sink_groups::name_table table;
+  for (const auto &s : names) table.add(s);
+  table.build();
+  return table;
+}
+
+TEST(NameTable, LaterListingWinsAndUnlistedNamesAreItemZero) {
+  auto table = table_of({"x", "y", "x", "w", "x"});
+  EXPECT_EQ(table.find("x"), 4);
+  EXPECT_EQ(table.find("y"), 1);
+  EXPECT_EQ(table.find("w"), 3);
+  for (const char *unlisted : {"q", "", "xx", "a", "zzz"})
+    EXPECT_EQ(table.find(unlisted), 0) << unlisted;
+  EXPECT_EQ(table_of({}).find("x"), 0);
+}
+
+// The table against the ordered dictionary filled the plain way: a later
+// listing overwrites an earlier one, a missing name is entered as 0.
+// Names share prefixes and lengths around the 8-byte key and hold zero and
+// high bytes, so every tie-break of the key is exercised.
+TEST(NameTable, ResolvesLikeTheOrderedDictionary) {
+  const std::string pieces[] = {"a",        "ab",        std::string(1, '\0'),
+                                "\x7f",     "\xff",      "abcdefg",
+                                "abcdefgh", "abcdefghi", "z"};
+  support::rng rng(72);
+  auto random_name = [&] {
+    std::string s;
+    for (int k = rng.below(3); k >= 0; --k) s += pieces[rng.below(9)];
+    return s;
+  };
+  for (int round = 0; round < 500; ++round) {
+    std::vector<std::string> pool;
+    for (int k = rng.below(20) + 1; k > 0; --k) pool.push_back(random_name());
+    std::vector<std::string> names;
+    std::map<std::string, int> index_of;
+    for (int i = 0, n = rng.below(30); i < n; ++i) {
+      names.push_back(pool[rng.below(static_cast<int>(pool.size()))]);
+      index_of[names.back()] = i;
+    }
+    auto table = table_of(names);
+    for (int k = 0; k < 40; ++k) {
+      std::string s = rng.chance(50)
+                          ? pool[rng.below(static_cast<int>(pool.size()))]
+                          : random_name();
+      ASSERT_EQ(table.find(s), index_of[s])
+          << "round " << round << ", name of " << s.size() << " bytes";
+    }
+  }
+}
+
+// Words split as `in >> word` splits them, whatever the chunk size: every
+// whitespace class, words across chunk ends, trailing and missing
+// whitespace at the end.
+TEST(WordReader, SplitsLikeFormattedExtraction) {
+  const char alphabet[] = {' ', '\t', '\n', '\v',   '\f',   '\r',
+                           'a', 'b',  '\0', '\x85', '\xa0', '\xff'};
+  support::rng rng(73);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int k = rng.below(60); k > 0; --k) text += alphabet[rng.below(12)];
+    std::vector<std::string> expected, got;
+    std::istringstream plain(text);
+    for (std::string w; plain >> w;) expected.push_back(w);
+    std::istringstream fast(text);
+    sink_groups::word_reader words(fast, rng.range(1, 8));
+    for (std::string w; words.next(w);) got.push_back(w);
+    ASSERT_EQ(got, expected) << "round " << round;
   }
 }
 
