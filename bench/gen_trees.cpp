@@ -4,6 +4,9 @@
 //                                     pattern of M vertices
 //   gen_trees small T SEED            T small random cases (hosts up to 12
 //                                     vertices, patterns up to 8)
+//   gen_trees legged T SEED           T legged pairs shaped like the case
+//                                     that separates the Kuhn-marking
+//                                     revisions, a third of them that case
 //
 // HOST:    path           1 - 2 - ... - N, rooted at an end: the deepest
 //                         recursion a host of N vertices can give
@@ -38,8 +41,8 @@ using trees_test::tree;
 
 [[noreturn]] void usage(const std::string &why) {
   std::cerr << "gen_trees: " << why
-            << "\nusage: gen_trees HOST N PATTERN M SEED | gen_trees small "
-               "T SEED\n";
+            << "\nusage: gen_trees HOST N PATTERN M SEED | gen_trees "
+               "small|legged T SEED\n";
   std::exit(2);
 }
 
@@ -82,12 +85,16 @@ int positive(const char *text, const char *what) {
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::vector<trees_test::tree_case> cases;
-  if (args.size() == 3 && args[0] == "small") {
+  if (args.size() == 3 && (args[0] == "small" || args[0] == "legged")) {
     int count = positive(argv[2], "T");
     support::rng rng(std::strtoull(argv[3], nullptr, 10));
     for (int i = 0; i < count; ++i)
-      cases.push_back(trees_test::random_case(rng, trees_test::brute_max_host,
-                                              trees_test::brute_max_pattern));
+      if (args[0] == "small")
+        cases.push_back(trees_test::random_case(rng, trees_test::brute_max_host,
+                                                trees_test::brute_max_pattern));
+      else
+        cases.push_back(i % 3 == 0 ? trees_test::separating_variant(rng, false)
+                                   : trees_test::legged_case(rng));
   } else if (args.size() == 5) {
     int n = positive(argv[2], "N");
     int m = positive(argv[4], "M");

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""trees_networkx: networkx's VF2 beside the tree containment solvers.
+
+Reads the tree-pairs input (T, then per case n, n - 1 host edges, m, m - 1
+pattern edges, vertices numbered from 1) and writes, per case, "YES" when
+the pattern tree is isomorphic to a subgraph of the host tree, found by
+GraphMatcher(host, pattern).subgraph_is_monomorphic(), and "NO" otherwise.
+It is fed only the generated benchmark inputs and checks nothing.
+"""
+import sys
+
+import networkx as nx
+from networkx.algorithms import isomorphism
+
+
+def read_tree(words, at):
+    n = int(words[at])
+    graph = nx.Graph()
+    graph.add_nodes_from(range(1, n + 1))
+    edges = words[at + 1:at + 1 + 2 * (n - 1)]
+    graph.add_edges_from(
+        (int(edges[k]), int(edges[k + 1])) for k in range(0, len(edges), 2))
+    return graph, at + 1 + 2 * (n - 1)
+
+
+def main():
+    words = sys.stdin.buffer.read().split()
+    cases, at = int(words[0]), 1
+    answers = []
+    for _ in range(cases):
+        host, at = read_tree(words, at)
+        pattern, at = read_tree(words, at)
+        matcher = isomorphism.GraphMatcher(host, pattern)
+        answers.append("YES" if matcher.subgraph_is_monomorphic() else "NO")
+    sys.stdout.write("".join(a + "\n" for a in answers))
+
+
+if __name__ == "__main__":
+    main()
