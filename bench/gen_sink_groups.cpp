@@ -2,7 +2,8 @@
 // counters. MODE random: N distinct names and M relations between names
 // drawn uniformly. MODE chain: N distinct names and M relations linking
 // them one after another in a shuffled order (M < N), so that the first
-// depth-first pass runs M items deep.
+// depth-first pass runs M items deep. MODE cycle: the same with M = N, the
+// last relation closing the chain into one cycle through every item.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,13 +26,15 @@ std::string name_of(long long k, const std::string &letters) {
 
 int main(int argc, char **argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: gen_sink_groups random|chain N M SEED\n");
+    std::fprintf(stderr,
+                 "usage: gen_sink_groups random|chain|cycle N M SEED\n");
     return 2;
   }
   std::string mode = argv[1];
   long long n = std::atoll(argv[2]), m = std::atoll(argv[3]);
-  bool chain = mode == "chain";
-  if ((!chain && mode != "random") || n < 1 || m < 0 || (chain && m >= n)) {
+  bool cycle = mode == "cycle", chain = mode == "chain" || cycle;
+  if ((!chain && mode != "random") || n < 1 || m < 0 ||
+      (chain && m > n - !cycle) || (cycle && m != n)) {
     std::fprintf(stderr, "gen_sink_groups: bad arguments\n");
     return 2;
   }
@@ -53,7 +56,7 @@ int main(int argc, char **argv) {
   }
   for (long long j = 0; j < m; ++j) {
     long long a = chain ? path[j] : rng.below(static_cast<int>(n));
-    long long b = chain ? path[j + 1] : rng.below(static_cast<int>(n));
+    long long b = chain ? path[(j + 1) % n] : rng.below(static_cast<int>(n));
     std::printf("%s %s\n", names[a].c_str(), names[b].c_str());
   }
   return 0;
