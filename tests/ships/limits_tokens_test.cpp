@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ships/runs.hpp"
+#include "support/malformed_tokens.hpp"
 #include "support/process.hpp"
 #include "support/solver_run.hpp"
 
@@ -32,24 +33,6 @@ std::string join(const std::vector<std::string> &tokens, bool final_newline) {
   return text;
 }
 
-struct bad_token {
-  std::string token, shown;
-};
-
-const std::vector<bad_token> bad_tokens = {
-    {"1e18", "1e18"},
-    {"0x10", "0x10"},
-    {"2.5", "2.5"},
-    {"3-2", "3-2"},
-    {"2abc", "2abc"},
-    {"7,", "7,"},
-    {std::string("1\0", 2), "1\\x00"},
-    {"99999999999", "99999999999"},
-    {"-2147483649", "-2147483649"},
-    {"+", "+"},
-    {"--1", "--1"},
-};
-
 void expect_rejected(const std::string &input, const std::string &message) {
   for (const auto &s : ships_test::ship_solvers()) {
     const auto r =
@@ -64,13 +47,13 @@ void expect_rejected(const std::string &input, const std::string &message) {
 TEST(ShipTokens, MalformedNumbersAreRejectedWhereTheyStand) {
   ships_test::expect_both_families();
   for (const auto &[at, what] : positions)
-    for (const auto &bad : bad_tokens)
+    for (const auto &bad : support::malformed_tokens())
       for (bool final_newline : {true, false}) {
         if (!final_newline && at != 5) continue; // only the last token ends
         std::vector<std::string> tokens = base;
         tokens[at] = bad.token;
         expect_rejected(join(tokens, final_newline),
-                        what + " is \"" + bad.shown +
+                        what + " is \"" + bad.quoted +
                             "\", not a 32-bit integer");
       }
 }

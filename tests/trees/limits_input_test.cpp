@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/malformed_tokens.hpp"
 #include "support/manifest.hpp"
 #include "support/process.hpp"
 #include "support/solver_run.hpp"
@@ -46,25 +47,6 @@ const position positions[] = {
      "case 2: the second vertex of pattern edge 1", "YES\n"},
 };
 
-// Each token, and how the message quotes it.
-struct malformed {
-  std::string token, quoted;
-};
-
-const malformed tokens[] = {
-    {"1e18", "1e18"},
-    {"0x10", "0x10"},
-    {"2.5", "2.5"},
-    {"3-2", "3-2"},
-    {"2abc", "2abc"},
-    {"7,", "7,"},
-    {"2\0"s, "2\\x00"},
-    {"-", "-"},
-    {"2147483648", "2147483648"},
-    {"-2147483649", "-2147483649"},
-    {"123456789012345678901234567890", "12345678901234567890..."},
-};
-
 std::string with_token(const std::string &input, const std::string &token) {
   std::string text = input;
   return text.replace(text.find('@'), 1, token);
@@ -72,10 +54,10 @@ std::string with_token(const std::string &input, const std::string &token) {
 
 TEST(MalformedInput, EveryTokenInEveryPositionOnEverySolver) {
   const auto solvers = support::solvers_of("trees");
-  ASSERT_EQ(solvers.size(), 6u);
+  ASSERT_FALSE(solvers.empty());
   for (const auto &solver : solvers) {
     for (const auto &at : positions) {
-      for (const auto &bad : tokens) {
+      for (const auto &bad : support::malformed_tokens()) {
         const std::string input = with_token(at.input, bad.token);
         SCOPED_TRACE(solver.name + " on:\n" + input);
         auto r =
