@@ -14,6 +14,7 @@
 // string, or a callable building it that is called only on failure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -123,6 +124,15 @@ template <class T, class What> T read_integer(std::istream &in, What &&what) {
 }
 
 } // namespace detail
+
+// A word as a message quotes it, cut short and with control characters
+// shown as \xHH, as the reader quotes a bad number token.
+inline std::string quoted(const std::string &word) {
+  detail::token_prefix shown;
+  for (std::size_t i = 0; i < word.size() && !shown.full(); ++i)
+    shown.add(word[i]);
+  return shown.quoted();
+}
 
 // `what` names the item for the message, e.g. "the field height" or
 // [&] { return "the left end of segment " + std::to_string(i + 1); }.

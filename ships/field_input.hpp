@@ -24,21 +24,12 @@ inline std::string quota_item(int len) {
   return "the number of ships of size " + std::to_string(len);
 }
 
-// The row as a message quotes it: cut short and with control characters
-// shown as the reader shows a bad number token.
-inline std::string quoted_row(const std::string &word) {
-  common::detail::token_prefix shown;
-  for (std::size_t i = 0; i < word.size() && !shown.full(); ++i)
-    shown.add(word[i]);
-  return shown.quoted();
-}
-
 // Reads the word of row `row` and ends the run unless it holds at least
 // `width` characters (characters after the width are not cells).
 inline std::string read_row(int row, std::int64_t width) {
   std::string word = common::read_word(row_item(row));
   if (width > 0 && word.size() < static_cast<std::size_t>(width))
-    common::fail(row_item(row) + " is " + quoted_row(word) +
+    common::fail(row_item(row) + " is " + common::quoted(word) +
                  ", shorter than the field width " + std::to_string(width));
   return word;
 }
