@@ -115,14 +115,6 @@ template <class T, class What> T read_integer(std::istream &in, What &&what) {
   return negative ? static_cast<T>(U{0} - value) : static_cast<T>(value);
 }
 
-// Kept only for callers that still test `in >> x` themselves; to be removed
-// once every solver reads through read_int32 / read_int64.
-[[noreturn]] inline void fail_read(std::istream &in, const std::string &what,
-                                   const char *kind) {
-  if (in.eof()) fail("input ended before " + what);
-  fail(what + " is not " + kind);
-}
-
 } // namespace detail
 
 // A word as a message quotes it, cut short and with control characters

@@ -15,13 +15,8 @@ namespace md = move_direction_test;
 
 // Every solver prints one word alike: each must print `expected`.
 void expect_all(const std::string &input, const std::string &expected) {
-  const auto solvers = support::solver_names_of("move_direction");
-  ASSERT_FALSE(solvers.empty());
-  for (const auto &solver : solvers)
-    EXPECT_EQ(md::canonical(solver, input, support::run_clean(solver, input)),
-              expected)
-        << solver << ", input:\n"
-        << support::shown_input(input);
+  support::expect_every_solver("move_direction", input, expected,
+                               md::canonical);
 }
 
 // The brute force itself, on instances whose answer is plain by hand.

@@ -19,13 +19,7 @@ namespace rw = removal_walk_test;
 // Every solver prints the total alike, so each must print the expected
 // bytes.
 void expect_all(const std::string &input, const std::string &expected) {
-  const auto solvers = support::solver_names_of("removal_walk");
-  ASSERT_FALSE(solvers.empty());
-  for (const auto &solver : solvers)
-    EXPECT_EQ(rw::canonical(solver, input, support::run_clean(solver, input)),
-              expected)
-        << solver << "\n"
-        << input;
+  support::expect_every_solver("removal_walk", input, expected, rw::canonical);
 }
 
 // The simulation itself, on walks counted by hand.

@@ -29,11 +29,8 @@ TEST(SegmentChainsDifferential, SmallRandomSegmentsMatchTheSimulation) {
     std::string input = sc::generate(rng, 0);
     auto expected = sc::brute(input);
     ASSERT_TRUE(expected.has_value());
-    for (const auto &solver : solvers())
-      EXPECT_EQ(sc::canonical(solver, input, support::run_clean(solver, input)),
-                *expected)
-          << solver << ", input:\n"
-          << input;
+    support::expect_every_solver("segment_chains", input, *expected,
+                                 sc::canonical);
   }
 }
 

@@ -23,11 +23,7 @@ const std::vector<std::string> &solvers() {
 
 // Every solver prints the same bytes: each must print `expected`.
 void check_all(const std::string &input, const std::string &expected) {
-  for (const auto &solver : solvers())
-    EXPECT_EQ(sg::canonical(solver, input, support::run_clean(solver, input)),
-              expected)
-        << solver << ", input:\n"
-        << support::shown_input(input);
+  support::expect_every_solver("sink_groups", input, expected, sg::canonical);
 }
 
 void check_against_brute(const std::string &input) {

@@ -64,4 +64,19 @@ inline std::vector<std::string> solver_names_of(const std::string &problem) {
   return names;
 }
 
+// Runs every manifest solver of PROBLEM on `input` and expects each to
+// print `expected` in the problem's canonical form,
+// canonical(solver, input, output).
+template <class Canonical>
+void expect_every_solver(const std::string &problem, const std::string &input,
+                         const std::string &expected, Canonical &&canonical) {
+  const auto solvers = solver_names_of(problem);
+  ASSERT_FALSE(solvers.empty())
+      << "the manifest lists no solver of " << problem;
+  for (const auto &solver : solvers)
+    EXPECT_EQ(canonical(solver, input, run_clean(solver, input)), expected)
+        << solver << ", input:\n"
+        << shown_input(input);
+}
+
 } // namespace support
