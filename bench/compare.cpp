@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "stress/problems.hpp"
-#include "support/manifest.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems.hpp"
 
 namespace {
 

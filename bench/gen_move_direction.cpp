@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/rng.hpp"
-#include "tests/move_direction/problem.hpp"
+#include "harness/problems/move_direction.hpp"
+#include "harness/rng.hpp"
 
 int main(int argc, char **argv) {
   const std::string mode = argc == 4 ? argv[2] : "";

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/rng.hpp"
-#include "tests/removal_walk/problem.hpp"
+#include "harness/problems/removal_walk.hpp"
+#include "harness/rng.hpp"
 
 int main(int argc, char **argv) {
   const std::string mode = argc == 4 ? argv[2] : "";

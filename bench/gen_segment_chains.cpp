@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 int main(int argc, char **argv) {
   if (argc != 5) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 int main(int argc, char **argv) {
   if (argc != 5) {

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace {
 

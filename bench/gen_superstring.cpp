@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "superstring/problem.hpp"
+#include "harness/problems/superstring.hpp"
+#include "harness/rng.hpp"
 #include "superstring/superstring.hpp"
-#include "support/rng.hpp"
 
 int main(int argc, char **argv) {
   if (argc != 5) {

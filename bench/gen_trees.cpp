@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "support/rng.hpp"
-#include "trees/legged_trees.hpp"
+#include "harness/problems/legged_trees.hpp"
+#include "harness/rng.hpp"
 
 namespace {
 

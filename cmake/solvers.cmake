@@ -9,6 +9,8 @@
 # Every deliverable must be listed in manifest.txt, and every listed one
 # must be built. The end-to-end, differential and stress tests are found by
 # tests/CMakeLists.txt from the manifest and the file names in tests/PROBLEM/.
+# Tools and tests link the harness library (harness/), which gives them the
+# one include root: the source root, and the generated headers beside it.
 
 set(SOLVERS_MANIFEST ${CMAKE_SOURCE_DIR}/manifest.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOLVERS_MANIFEST})
@@ -30,11 +32,6 @@ foreach(problem IN LISTS SOLVER_PROBLEMS)
   list(REMOVE_DUPLICATES FAMILIES_OF_${problem})
 endforeach()
 
-# The manifest compiled into the test tools and the stress tool.
-file(READ ${SOLVERS_MANIFEST} MANIFEST_TEXT)
-configure_file(${CMAKE_SOURCE_DIR}/tests/support/manifest_data.hpp.in
-               ${CMAKE_BINARY_DIR}/generated/manifest_data.hpp @ONLY)
-
 function(add_solver name)
   if(NOT name IN_LIST SOLVERS_LISTED)
     message(FATAL_ERROR "solver ${name} is not listed in manifest.txt")
@@ -51,18 +48,14 @@ endfunction()
 
 function(add_tool name)
   add_executable(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}
-                             ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(${name} PRIVATE Threads::Threads)
+  target_link_libraries(${name} PRIVATE harness)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_BIN_DIR})
 endfunction()
 
 # A GoogleTest executable TARGET from SOURCE..., run from build/tests/.
 function(add_gtest_executable target)
   add_executable(${target} ${ARGN})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}
-                             ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/generated)
-  target_link_libraries(${target} PRIVATE GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE harness GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE SOLVER_BIN_DIR="${SOLVER_BIN_DIR}"
                                                TOOL_BIN_DIR="${TOOL_BIN_DIR}")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "move_direction/problem.hpp"
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
+#include "harness/problems/move_direction.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

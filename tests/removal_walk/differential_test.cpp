@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "removal_walk/problem.hpp"
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
+#include "harness/problems/removal_walk.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "sequence_term/problem.hpp"
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
+#include "harness/problems/sequence_term.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ships/problem.hpp"
-#include "ships/runs.hpp"
-#include "support/rng.hpp"
+#include "harness/problems/ships.hpp"
+#include "harness/rng.hpp"
+#include "tests/ships/runs.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/problems/ships.hpp"
+#include "harness/rng.hpp"
 #include "ships/fleet_limits.hpp"
-#include "ships/problem.hpp"
-#include "ships/runs.hpp"
-#include "support/rng.hpp"
+#include "tests/ships/runs.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ships/problem.hpp"
-#include "ships/runs.hpp"
+#include "harness/problems/ships.hpp"
+#include "tests/ships/runs.hpp"
 
 namespace {
 

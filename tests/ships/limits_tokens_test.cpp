@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ships/runs.hpp"
-#include "support/malformed_tokens.hpp"
-#include "support/process.hpp"
-#include "support/solver_run.hpp"
+#include "harness/malformed_tokens.hpp"
+#include "harness/process.hpp"
+#include "harness/solver_run.hpp"
+#include "tests/ships/runs.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/manifest.hpp"
-#include "support/solver_run.hpp"
+#include "harness/manifest.hpp"
+#include "harness/solver_run.hpp"
 
 namespace ships_test {
 

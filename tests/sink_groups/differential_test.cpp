@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "sink_groups/problem.hpp"
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
+#include "harness/problems/sink_groups.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

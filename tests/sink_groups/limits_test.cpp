@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/solver_run.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "removal_walk/problem.hpp"
+#include "harness/problems/removal_walk.hpp"
 
 int main() {
   std::string input((std::istreambuf_iterator<char>(std::cin)),

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "superstring/problem.hpp"
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
+#include "harness/problems/superstring.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
-#include "trees/problem.hpp"
-#include "trees/solvers.hpp"
+#include "harness/problems/trees.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
+#include "tests/trees/solvers.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "support/solver_run.hpp"
-#include "trees/problem.hpp"
-#include "trees/solvers.hpp"
+#include "harness/problems/trees.hpp"
+#include "harness/solver_run.hpp"
+#include "tests/trees/solvers.hpp"
 #include "trees/tree_embed_limits.hpp"
 
 namespace {

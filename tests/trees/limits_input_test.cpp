@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/malformed_tokens.hpp"
-#include "support/manifest.hpp"
-#include "support/process.hpp"
-#include "support/solver_run.hpp"
-#include "trees/problem.hpp"
+#include "harness/malformed_tokens.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems/trees.hpp"
+#include "harness/process.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

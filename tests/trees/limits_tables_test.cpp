@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "support/process.hpp"
-#include "support/solver_run.hpp"
-#include "trees/problem.hpp"
-#include "trees/solvers.hpp"
+#include "harness/problems/trees.hpp"
+#include "harness/process.hpp"
+#include "harness/solver_run.hpp"
+#include "tests/trees/solvers.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/manifest.hpp"
+#include "harness/manifest.hpp"
 
 namespace trees_test {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "support/rng.hpp"
-#include "support/solver_run.hpp"
-#include "weighted_centre/problem.hpp"
+#include "harness/problems/weighted_centre.hpp"
+#include "harness/rng.hpp"
+#include "harness/solver_run.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace trees_test {
 

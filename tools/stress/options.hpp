@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/manifest.hpp"
+#include "harness/manifest.hpp"
 
 namespace stress {
 

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "support/process.hpp"
+#include "harness/process.hpp"
 
 namespace {
 

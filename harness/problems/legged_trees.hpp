@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/rng.hpp"
-#include "trees/problem.hpp"
+#include "harness/problems/trees.hpp"
+#include "harness/rng.hpp"
 
 namespace trees_test {
 

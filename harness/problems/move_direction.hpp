@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace move_direction_test {
 

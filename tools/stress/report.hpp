@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "options.hpp"
-#include "runner.hpp"
+#include "tools/stress/options.hpp"
+#include "tools/stress/runner.hpp"
 
 namespace stress {
 

@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "options.hpp"
-#include "problems.hpp"
-#include "support/rng.hpp"
-#include "verdict.hpp"
+#include "harness/problems.hpp"
+#include "harness/rng.hpp"
+#include "harness/verdict.hpp"
+#include "tools/stress/options.hpp"
 
 namespace stress {
 

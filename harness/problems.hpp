@@ -1,7 +1,7 @@
 // The stress tool's registry: for every problem, its generator, brute
 // force, canonical form and the differences its solvers' roles document.
-// The generators and brute forces are the test tree's own
-// (tests/PROBLEM/problem.hpp), shared with the differential tests.
+// The generators and brute forces are harness/problems/PROBLEM.hpp,
+// shared with the differential tests and the bench tools.
 #pragma once
 
 #include <functional>
@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "move_direction/problem.hpp"
-#include "removal_walk/problem.hpp"
-#include "segment_chains/problem.hpp"
-#include "sequence_term/problem.hpp"
-#include "ships/problem.hpp"
-#include "sink_groups/problem.hpp"
-#include "superstring/problem.hpp"
-#include "support/manifest.hpp"
-#include "support/rng.hpp"
-#include "trees/legged_trees.hpp"
-#include "weighted_centre/problem.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems/legged_trees.hpp"
+#include "harness/problems/move_direction.hpp"
+#include "harness/problems/removal_walk.hpp"
+#include "harness/problems/segment_chains.hpp"
+#include "harness/problems/sequence_term.hpp"
+#include "harness/problems/ships.hpp"
+#include "harness/problems/sink_groups.hpp"
+#include "harness/problems/superstring.hpp"
+#include "harness/problems/weighted_centre.hpp"
+#include "harness/rng.hpp"
 
 namespace stress {
 

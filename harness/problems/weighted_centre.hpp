@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace weighted_centre_test {
 

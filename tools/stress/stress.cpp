@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "options.hpp"
-#include "problems.hpp"
-#include "report.hpp"
-#include "runner.hpp"
-#include "support/manifest.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems.hpp"
+#include "tools/stress/options.hpp"
+#include "tools/stress/report.hpp"
+#include "tools/stress/runner.hpp"
 
 namespace {
 

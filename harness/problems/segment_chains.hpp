@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace segment_chains_test {
 

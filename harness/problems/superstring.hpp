@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/rng.hpp"
 #include "superstring/superstring.hpp"
-#include "support/rng.hpp"
 
 namespace superstring_test {
 

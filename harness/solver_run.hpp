@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/manifest.hpp"
-#include "support/process.hpp"
+#include "harness/manifest.hpp"
+#include "harness/process.hpp"
 
 namespace support {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/rng.hpp"
 #include "ships/fleet_limits.hpp"
-#include "support/rng.hpp"
 
 namespace ships_test {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/process.hpp"
+#include "harness/process.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "manifest_data.hpp"
+#include "harness/manifest_data.hpp"
 
 namespace support {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/rng.hpp"
+#include "harness/rng.hpp"
 
 namespace sink_groups_test {
 

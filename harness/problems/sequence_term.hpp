@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/rng.hpp"
 #include "sequence_term/marking.hpp"
 #include "sequence_term/sequence_search.hpp"
-#include "support/rng.hpp"
 
 namespace sequence_term_test {
 

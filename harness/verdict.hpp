@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "problems.hpp"
-#include "support/manifest.hpp"
-#include "support/process.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems.hpp"
+#include "harness/process.hpp"
 
 namespace stress {
 
