@@ -1,5 +1,6 @@
 // The ordered removal walk that both revisions share: reading the sequence,
-// the walk and the output. A revision supplies `find` and the step cost.
+// the search, the walk and the output. A revision supplies its step cost
+// and the assertion that fails when a number is missing.
 //
 // The sequence is held in reverse input order (the last number read is
 // entry 0). The cursor is a gap: gap c lies just before entry c. Removing
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -17,6 +19,10 @@
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace removal_walk {
 
@@ -48,16 +54,51 @@ inline sequence read_reversed() {
   return numbers;
 }
 
+// The smallest index of `value` among data[0 .. size), or size when no
+// entry holds it. With SSE2 (every x86-64) sixteen entries are compared per
+// step and only a block that holds the value is looked at entry by entry;
+// elsewhere, and for the last entries, one entry at a time.
+inline std::size_t first_index(const std::int32_t *data, std::size_t size,
+                               std::int32_t value) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i key = _mm_set1_epi32(value);
+  const auto equal = [&](std::size_t at) {
+    const auto *block = reinterpret_cast<const __m128i *>(data + at);
+    return _mm_cmpeq_epi32(_mm_loadu_si128(block), key);
+  };
+  for (; i + 16 <= size; i += 16) {
+    const __m128i a = equal(i), b = equal(i + 4);
+    const __m128i c = equal(i + 8), d = equal(i + 12);
+    const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+    if (_mm_movemask_epi8(any) != 0) break; // the value is in this block
+  }
+#endif
+  for (; i < size; ++i)
+    if (data[i] == value) return i;
+  return size;
+}
+
+// Index of `value` in the sequence; calls missing(), which does not
+// return, when the sequence does not hold it.
+template <class Missing>
+std::int32_t find(const sequence &numbers, std::int32_t value,
+                  Missing missing) {
+  const std::size_t at = first_index(numbers.data(), numbers.size(), value);
+  if (at == numbers.size()) missing();
+  return static_cast<std::int32_t>(at);
+}
+
 // Removes 1 ... n in increasing order and returns the total cost.
-// find(numbers, i) is the index of i (it does not return when i is
-// missing); step_cost(c, p) is the cost of removing entry p from gap c.
-template <class Find, class StepCost>
-std::int64_t walk(sequence numbers, Find find, StepCost step_cost) {
+// step_cost(c, p) is the cost of removing entry p from gap c; missing()
+// ends the run when a number is not in the sequence.
+template <class StepCost, class Missing>
+std::int64_t walk(sequence numbers, StepCost step_cost, Missing missing) {
   const std::int64_t n = static_cast<std::int64_t>(numbers.size());
   std::int64_t total = 0;
   std::int32_t cursor = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    const std::int32_t p = find(numbers, static_cast<std::int32_t>(i));
+    const std::int32_t p = find(numbers, static_cast<std::int32_t>(i), missing);
     total += step_cost(cursor, p);
     numbers.erase(numbers.begin() + p);
     cursor = p;
@@ -66,8 +107,9 @@ std::int64_t walk(sequence numbers, Find find, StepCost step_cost) {
 }
 
 // The whole run of a revision: read, walk, write the total.
-template <class Find, class StepCost> int run(Find find, StepCost step_cost) {
-  std::cout << walk(read_reversed(), find, step_cost) << "\n";
+template <class StepCost, class Missing>
+int run(StepCost step_cost, Missing missing) {
+  std::cout << walk(read_reversed(), step_cost, missing) << "\n";
   return 0;
 }
 
