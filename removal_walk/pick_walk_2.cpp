@@ -3,8 +3,8 @@
 // Method: direct simulation; a step costs p - c + 1 if p >= c, else c - p.
 // Slow: a linear search and an erase per removal, O(n^2) time, O(n) memory.
 // The search and the walk are shared (removal_walk.hpp); this revision
-// gives its step cost and the assertion that fails when input that is not
-// 1 ... n leaves a number missing.
+// gives its step cost and the assertion in `find` that fails when input
+// that is not 1 ... n leaves a number missing.
 // Status: tests/removal_walk cases and bad_input, differential, stress.
 #include <cassert>
 #include <cstdint>
@@ -15,10 +15,10 @@
 
 namespace {
 
-// The walk looks for a number that is not in the sequence: the input is
-// not 1 ... n once each. The assertion report names this source, and
-// nothing has been written yet.
-[[noreturn]] void missing() {
+// Smallest index of `value` in the sequence, which must hold it; the
+// assertion report names this source.
+std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
+  if (const auto at = removal_walk::index_of(numbers, value)) return *at;
   assert(false);
   std::abort();
 }
@@ -29,7 +29,7 @@ std::int64_t step_cost(std::int32_t c, std::int32_t p) {
   return p >= c ? std::int64_t{p} - c + 1 : std::int64_t{c} - p;
 }
 
-int run() { return removal_walk::run(step_cost, missing); }
+int run() { return removal_walk::run(find, step_cost); }
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The ordered removal walk that both revisions share: reading the sequence,
 // the search, the walk and the output. A revision supplies its step cost
-// and the assertion that fails when a number is missing.
+// and its `find`, which asserts that the search found the number.
 //
 // The sequence is held in reverse input order (the last number read is
 // entry 0). The cursor is a gap: gap c lies just before entry c. Removing
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,26 +80,24 @@ inline std::size_t first_index(const std::int32_t *data, std::size_t size,
   return size;
 }
 
-// Index of `value` in the sequence; calls missing(), which does not
-// return, when the sequence does not hold it.
-template <class Missing>
-std::int32_t find(const sequence &numbers, std::int32_t value,
-                  Missing missing) {
+// Index of `value` in the sequence; none when it does not hold it.
+inline std::optional<std::int32_t> index_of(const sequence &numbers,
+                                            std::int32_t value) {
   const std::size_t at = first_index(numbers.data(), numbers.size(), value);
-  if (at == numbers.size()) missing();
+  if (at == numbers.size()) return std::nullopt;
   return static_cast<std::int32_t>(at);
 }
 
 // Removes 1 ... n in increasing order and returns the total cost.
-// step_cost(c, p) is the cost of removing entry p from gap c; missing()
-// ends the run when a number is not in the sequence.
-template <class StepCost, class Missing>
-std::int64_t walk(sequence numbers, StepCost step_cost, Missing missing) {
+// find(numbers, i) is the index of i (it does not return when i is
+// missing); step_cost(c, p) is the cost of removing entry p from gap c.
+template <class Find, class StepCost>
+std::int64_t walk(sequence numbers, Find find, StepCost step_cost) {
   const std::int64_t n = static_cast<std::int64_t>(numbers.size());
   std::int64_t total = 0;
   std::int32_t cursor = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    const std::int32_t p = find(numbers, static_cast<std::int32_t>(i), missing);
+    const std::int32_t p = find(numbers, static_cast<std::int32_t>(i));
     total += step_cost(cursor, p);
     numbers.erase(numbers.begin() + p);
     cursor = p;
@@ -107,9 +106,8 @@ std::int64_t walk(sequence numbers, StepCost step_cost, Missing missing) {
 }
 
 // The whole run of a revision: read, walk, write the total.
-template <class StepCost, class Missing>
-int run(StepCost step_cost, Missing missing) {
-  std::cout << walk(read_reversed(), step_cost, missing) << "\n";
+template <class Find, class StepCost> int run(Find find, StepCost step_cost) {
+  std::cout << walk(read_reversed(), find, step_cost) << "\n";
   return 0;
 }
 
