@@ -112,16 +112,15 @@ inline void dfs(int v, const packed_lists &reverse_graph,
 // names are requested before the first is read.
 inline constexpr int lookup_batch = 16;
 
-// Reads relations from+1 .. to (at most lookup_batch of them) and appends
-// them to `pairs` as item pairs.
+// Reads `count` relations (at most lookup_batch), numbered from `first`
+// on, and appends them to `pairs` as item pairs.
 inline void read_relations(std::istream &in, const name_table &index_of,
-                           int from, int to,
+                           int first, int count,
                            std::vector<std::pair<int, int>> &pairs) {
   std::string names[2 * lookup_batch];
   std::uint64_t keys[2 * lookup_batch];
-  const int count = 2 * (to - from);
-  for (int k = 0; k < count; k += 2) {
-    const int i = from + k / 2 + 1;
+  for (int k = 0; k < 2 * count; k += 2) {
+    const int i = first + k / 2;
     names[k] =
         common::read_word(in, [i] { return "relation " + std::to_string(i); });
     names[k + 1] = common::read_word(
@@ -129,7 +128,7 @@ inline void read_relations(std::istream &in, const name_table &index_of,
     keys[k] = index_of.key(names[k]);
     keys[k + 1] = index_of.key(names[k + 1]);
   }
-  for (int k = 0; k < count; k += 2)
+  for (int k = 0; k < 2 * count; k += 2)
     pairs.emplace_back(index_of.find(names[k], keys[k]),
                        index_of.find(names[k + 1], keys[k + 1]));
 }
@@ -152,9 +151,11 @@ inline relation read_relation(std::istream &in) {
       index_of.add(common::read_word(
           in, [i] { return "name " + std::to_string(i + 1); }));
     index_of.build();
-    for (int from = 0; from < m; from += lookup_batch)
-      read_relations(in, index_of, from, std::min(m, from + lookup_batch),
-                     pairs);
+    for (int done = 0; done < m;) {
+      const int count = std::min(lookup_batch, m - done);
+      read_relations(in, index_of, done + 1, count, pairs);
+      done += count;
+    }
   }
   return make_relation(n, pairs);
 }
