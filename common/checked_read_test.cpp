@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,58 @@ TEST(CheckRange, BoundsAreInclusive) {
               testing::ExitedWithCode(1),
               exactly("reader: the n is -5, outside "
                       "0..9223372036854775807"));
+}
+
+// The block reader splits words as `in >> word` splits them, whatever the
+// block size: every text of up to five bytes over whitespace of several
+// classes, word bytes, a zero and a high byte, so words cross block ends
+// and the input ends inside a word or after whitespace.
+TEST(BlockInput, SplitsWordsLikeFormattedExtraction) {
+  const char alphabet[] = {' ', '\t', '\n', '\v', 'a', 'b', '\0', '\xff'};
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0; texts.back().size() < 5;) {
+    const std::size_t to = texts.size();
+    for (std::size_t k = from; k < to; ++k)
+      for (char c : alphabet) texts.push_back(texts[k] + c);
+    from = to;
+  }
+  for (const std::string &text : texts) {
+    std::vector<std::string> expected;
+    std::istringstream plain(text);
+    for (std::string w; plain >> w;) expected.push_back(w);
+    for (std::size_t bytes : {1, 2, 3, 64}) {
+      std::vector<std::string> got;
+      std::istringstream source(text);
+      common::block_input blocks(source.rdbuf(), bytes);
+      for (std::string w; blocks.next_word(w);) got.push_back(w);
+      ASSERT_EQ(got, expected) << "block of " << bytes;
+    }
+  }
+}
+
+// Numbers across block ends read as from the stream itself, and the
+// messages are the same.
+TEST(BlockInput, NumbersAcrossBlockEnds) {
+  common::program_name = "reader";
+  const std::string text = "12 -345\t+6789\n2147483647 -2147483648 0 77";
+  const std::int32_t values[] = {12, -345, 6789, INT32_MAX, INT32_MIN, 0, 77};
+  for (std::size_t bytes = 1; bytes <= 9; ++bytes) {
+    SCOPED_TRACE("block of " + std::to_string(bytes));
+    std::istringstream source(text);
+    common::block_input blocks(source.rdbuf(), bytes);
+    for (std::int32_t value : values)
+      EXPECT_EQ(common::detail::read_integer<std::int32_t>(blocks, "x"), value);
+    EXPECT_EXIT(common::detail::read_integer<std::int32_t>(blocks, "the end"),
+                testing::ExitedWithCode(1),
+                exactly("reader: input ended before the end"));
+    std::istringstream bad("5 12345678901234567890123");
+    common::block_input bad_blocks(bad.rdbuf(), bytes);
+    EXPECT_EQ(common::detail::read_integer<std::int32_t>(bad_blocks, "x"), 5);
+    EXPECT_EXIT(common::detail::read_integer<std::int32_t>(bad_blocks, "y"),
+                testing::ExitedWithCode(1),
+                exactly("reader: y is \"12345678901234567890...\", not a "
+                        "32-bit integer"));
+  }
 }
 
 } // namespace

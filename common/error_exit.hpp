@@ -3,9 +3,11 @@
 // recursion depth.
 #pragma once
 
+#include <cerrno>
 #include <concepts>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <type_traits>
@@ -33,6 +35,26 @@ fail(const std::string &message) {
   }
   std::fflush(stderr);
   std::_Exit(1);
+}
+
+// Flushes standard output (the C++ stream and C stdio beneath it) and ends
+// the process with "NAME: cannot write the answer: REASON" when any of it
+// could not be written, so that a lost answer never passes for success.
+// REASON is that of the failed write, or of the flush that finds it.
+inline void finish_output() {
+  std::cout.flush();
+  bool failed = !std::cout;
+  int error = errno;
+  if (std::fflush(stdout) != 0) {
+    failed = true;
+    error = errno;
+  }
+  if (std::ferror(stdout) != 0) failed = true;
+  if (failed) [[unlikely]] {
+    case_number = 0; // the answer is lost, not the input of one case
+    fail(std::string("cannot write the answer: ") +
+         std::strerror(error != 0 ? error : EIO));
+  }
 }
 
 namespace detail {

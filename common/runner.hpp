@@ -46,6 +46,7 @@ inline void *run_body(void *arg) {
   auto *call = static_cast<body_call *>(arg);
   try {
     call->status = call->body();
+    finish_output();
   } catch (const std::bad_alloc &) {
     fail("out of memory");
   } catch (const std::exception &error) {
@@ -56,7 +57,8 @@ inline void *run_body(void *arg) {
 
 } // namespace detail
 
-// Runs `body` on a thread with a 256 MiB stack and returns its status.
+// Runs `body` on a thread with a 256 MiB stack, checks that its output was
+// written (finish_output) and returns its status.
 // `name` is the deliverable's name, used by every error message.
 inline int run_on_large_stack(const char *name, int (*body)()) {
   program_name = name;

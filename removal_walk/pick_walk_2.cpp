@@ -2,9 +2,10 @@
 // walking cursor. Input: n, then 1 ... n in some order. Output: the total.
 // Method: direct simulation; a step costs p - c + 1 if p >= c, else c - p.
 // Slow: a linear search and an erase per removal, O(n^2) time, O(n) memory.
-// Input that is not 1 ... n fails the assertion in `find` (line 22).
+// The search and the walk are shared (removal_walk.hpp); this revision
+// gives its step cost and the assertion in `find` that fails when input
+// that is not 1 ... n leaves a number missing.
 // Status: tests/removal_walk cases and bad_input, differential, stress.
-#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +15,10 @@
 
 namespace {
 
-// Smallest index of `value` in the sequence, which must hold it.
+// Smallest index of `value` in the sequence, which must hold it; the
+// assertion report names this source.
 std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
-  const auto at = std::find(numbers.begin(), numbers.end(), value);
-  if (at != numbers.end())
-    return static_cast<std::int32_t>(at - numbers.begin());
+  if (const auto at = removal_walk::index_of(numbers, value)) return *at;
   assert(false);
   std::abort();
 }

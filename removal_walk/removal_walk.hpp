@@ -1,5 +1,6 @@
 // The ordered removal walk that both revisions share: reading the sequence,
-// the walk and the output. A revision supplies `find` and the step cost.
+// the search, the walk and the output. A revision supplies its step cost
+// and its `find`, which asserts that the search found the number.
 //
 // The sequence is held in reverse input order (the last number read is
 // entry 0). The cursor is a gap: gap c lies just before entry c. Removing
@@ -9,14 +10,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace removal_walk {
 
@@ -46,6 +53,39 @@ inline sequence read_reversed() {
   for (std::int32_t k = 0; k < n; ++k) numbers.push_back(read_number(k, n));
   std::reverse(numbers.begin(), numbers.end());
   return numbers;
+}
+
+// The smallest index of `value` among data[0 .. size), or size when no
+// entry holds it. With SSE2 (every x86-64) sixteen entries are compared per
+// step and only a block that holds the value is looked at entry by entry;
+// elsewhere, and for the last entries, one entry at a time.
+inline std::size_t first_index(const std::int32_t *data, std::size_t size,
+                               std::int32_t value) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i key = _mm_set1_epi32(value);
+  const auto equal = [&](std::size_t at) {
+    const auto *block = reinterpret_cast<const __m128i *>(data + at);
+    return _mm_cmpeq_epi32(_mm_loadu_si128(block), key);
+  };
+  for (; i + 16 <= size; i += 16) {
+    const __m128i a = equal(i), b = equal(i + 4);
+    const __m128i c = equal(i + 8), d = equal(i + 12);
+    const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+    if (_mm_movemask_epi8(any) != 0) break; // the value is in this block
+  }
+#endif
+  for (; i < size; ++i)
+    if (data[i] == value) return i;
+  return size;
+}
+
+// Index of `value` in the sequence; none when it does not hold it.
+inline std::optional<std::int32_t> index_of(const sequence &numbers,
+                                            std::int32_t value) {
+  const std::size_t at = first_index(numbers.data(), numbers.size(), value);
+  if (at == numbers.size()) return std::nullopt;
+  return static_cast<std::int32_t>(at);
 }
 
 // Removes 1 ... n in increasing order and returns the total cost.

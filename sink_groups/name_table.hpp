@@ -1,18 +1,23 @@
-// The item index of each name: a table sorted once, after all names are
-// listed, and searched by bisection in byte-wise name order.
+// The item index of each name: a hash index over the listed names, built
+// once after all names are listed.
 //
-// Why it is fast: the names sit in one buffer, and the search keys in a
-// contiguous array of 8-byte prefixes (the first eight bytes, big-endian,
-// zero-padded), so a probe is one integer comparison in a compact array
-// instead of a pointer chase to a separately allocated string. Only probes
-// whose prefix ties look further: at the name length (clipped to 9, which
-// orders names of up to 8 bytes completely) and, for two longer names, at
-// the names themselves.
+// Contract: add the n names in list order, call build once, then find any
+// name. A name listed more than once keeps its latest item; a name that is
+// not listed is item 0. The answers are those of an ordered dictionary
+// filled in list order; only the cost differs.
+//
+// Why it is fast: the index is one array of 16-byte slots (open
+// addressing, linear probing, at most half full), each holding a name's
+// first eight bytes and its length beside its item. A look-up hashes the
+// name once and compares slots without leaving the array; only a name
+// longer than eight bytes reads the rest of the listed name, which sits in
+// one buffer with all the others. Expected O(1) per look-up, about one
+// cache miss.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,100 +32,98 @@ public:
     start_.push_back(names_.size());
   }
 
-  // Sorts the listed names; call once, after the last add. Of a name
-  // listed more than once only the latest item is kept.
+  // Builds the index; call once, after the last add.
   void build() {
-    int n = static_cast<int>(start_.size()) - 1;
-    std::vector<entry> sorted;
-    sorted.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      std::string_view s = name(i);
-      sorted.push_back({prefix_of(s), clipped_length(s), i});
-    }
-    // Equal names end up adjacent, in increasing item order.
-    std::sort(sorted.begin(), sorted.end(),
-              [this](const entry &a, const entry &b) {
-                int c = compare(a, b);
-                return c != 0 ? c < 0 : a.item < b.item;
-              });
-    prefix_.clear();
-    slot_.clear();
-    for (std::size_t k = 0; k < sorted.size(); ++k) {
-      if (k + 1 < sorted.size() && compare(sorted[k], sorted[k + 1]) == 0)
-        continue; // a later item has the same name
-      prefix_.push_back(sorted[k].prefix);
-      slot_.push_back({sorted[k].length, sorted[k].item});
+    const std::size_t n = start_.size() - 1;
+    std::size_t capacity = 16;
+    while (capacity < 2 * n) capacity *= 2;
+    mask_ = capacity - 1;
+    slots_.assign(capacity, slot{0, 0, empty});
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view s = name(i);
+      slot &at = slots_[probe(s, hash(s))];
+      at = {prefix_of(s), static_cast<std::uint32_t>(s.size()),
+            static_cast<std::int32_t>(i)}; // a later item wins
     }
   }
 
   // The item of `s`; 0 when it is not listed.
-  int find(std::string_view s) const {
-    entry query{prefix_of(s), clipped_length(s), -1};
-    std::size_t lo = 0, hi = prefix_.size();
-    while (lo < hi) {
-      std::size_t mid = lo + (hi - lo) / 2;
-      int c = compare(mid, query, s);
-      if (c == 0) return slot_[mid].item;
-      if (c < 0)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    return 0;
+  int find(std::string_view s) const { return find(s, hash(s)); }
+
+  // The same in two steps, for look-ups in batches: key(s) starts loading
+  // the slot where the search for `s` begins, and find(s, key(s)) reads
+  // it. Keys taken for several names before their finds overlap the
+  // memory latency of the look-ups.
+  std::uint64_t key(std::string_view s) const {
+    const std::uint64_t h = hash(s);
+    __builtin_prefetch(&slots_[h & mask_]);
+    return h;
+  }
+  int find(std::string_view s, std::uint64_t key) const {
+    const slot &at = slots_[probe(s, key)];
+    return at.item == empty ? 0 : at.item;
   }
 
 private:
-  struct entry {
-    std::uint64_t prefix;
-    int length; // the name length, clipped to 9
-    int item;
-  };
   struct slot {
-    int length;
-    int item;
+    std::uint64_t prefix; // the first eight bytes, zero-padded
+    std::uint32_t length; // the name length, cut to 32 bits
+    std::int32_t item;    // `empty` for a free slot
   };
+  static constexpr std::int32_t empty = -1;
 
   static std::uint64_t prefix_of(std::string_view s) {
-    std::uint64_t p = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-      p = p << 8 | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
-    return p;
+    std::uint64_t prefix = 0;
+    std::memcpy(&prefix, s.data(), s.size() < 8 ? s.size() : 8);
+    return prefix;
   }
 
-  // Names of equal prefix: the shorter of two names of at most 8 bytes is
-  // a prefix of the other, as is a name of at most 8 bytes of a longer one.
-  static int clipped_length(std::string_view s) {
-    return static_cast<int>(std::min<std::size_t>(s.size(), 9));
+  // A multiply-xorshift hash taken eight bytes at a time; the length is
+  // mixed in first, so names that differ only in trailing zero bytes hash
+  // apart.
+  static std::uint64_t hash(std::string_view s) {
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15u;
+    std::uint64_t h = (s.size() + 1) * k;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      h = (h ^ word) * k;
+      h ^= h >> 29;
+    }
+    if (i < s.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, s.data() + i, s.size() - i);
+      h = (h ^ word) * k;
+      h ^= h >> 29;
+    }
+    h *= k;
+    return h ^ (h >> 32);
   }
 
-  std::string_view name(int item) const {
-    std::size_t from = start_[static_cast<std::size_t>(item)];
-    return std::string_view(names_).substr(
-        from, start_[static_cast<std::size_t>(item) + 1] - from);
+  // The slot that holds `s`, or the free slot where it would go.
+  std::size_t probe(std::string_view s, std::uint64_t h) const {
+    const std::uint64_t prefix = prefix_of(s);
+    const auto length = static_cast<std::uint32_t>(s.size());
+    for (std::size_t k = h & mask_;; k = (k + 1) & mask_) {
+      const slot &at = slots_[k];
+      if (at.item == empty) return k;
+      if (at.prefix == prefix && at.length == length &&
+          (s.size() <= 8 || name(static_cast<std::size_t>(at.item)) == s))
+        return k;
+    }
   }
 
-  // Byte-wise order of the names of a and b: <0, 0 or >0.
-  int compare(const entry &a, const entry &b) const {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-    if (a.length != b.length) return a.length - b.length;
-    if (a.length < 9) return 0;
-    return name(a.item).compare(name(b.item));
-  }
-
-  // Order of table position k against the query (key q, name s).
-  int compare(std::size_t k, const entry &q, std::string_view s) const {
-    if (prefix_[k] != q.prefix) return prefix_[k] < q.prefix ? -1 : 1;
-    const slot &at = slot_[k];
-    if (at.length != q.length) return at.length - q.length;
-    if (q.length < 9) return 0;
-    return name(at.item).compare(s);
+  std::string_view name(std::size_t item) const {
+    const std::size_t from = start_[item];
+    return std::string_view(names_).substr(from, start_[item + 1] - from);
   }
 
   std::string names_; // all names, in list order
-  std::vector<std::size_t> start_ = {
-      0}; // name i is names_[start_[i], start_[i+1])
-  std::vector<std::uint64_t> prefix_; // search keys, sorted
-  std::vector<slot> slot_;            // length and item beside each key
+  std::vector<std::size_t> start_{
+      0};                   // name i is names_[start_[i], start_[i+1])
+  std::vector<slot> slots_; // the index, `mask_ + 1` slots
+  std::size_t mask_ = 0;
 };
 
 } // namespace sink_groups

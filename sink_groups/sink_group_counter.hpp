@@ -22,7 +22,6 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "sink_groups/name_table.hpp"
-#include "sink_groups/word_reader.hpp"
 
 namespace sink_groups {
 
@@ -109,6 +108,31 @@ inline void dfs(int v, const packed_lists &reverse_graph,
       [&component, c](int u) { component[u] = c; }, [](int) {});
 }
 
+// Relations are looked up this many at a time: the slots of all their
+// names are requested before the first is read.
+inline constexpr int lookup_batch = 16;
+
+// Reads `count` relations (at most lookup_batch), numbered from `first`
+// on, and appends them to `pairs` as item pairs.
+inline void read_relations(std::istream &in, const name_table &index_of,
+                           int first, int count,
+                           std::vector<std::pair<int, int>> &pairs) {
+  std::string names[2 * lookup_batch];
+  std::uint64_t keys[2 * lookup_batch];
+  for (int k = 0; k < 2 * count; k += 2) {
+    const int i = first + k / 2;
+    names[k] =
+        common::read_word(in, [i] { return "relation " + std::to_string(i); });
+    names[k + 1] = common::read_word(
+        in, [i] { return "the second name of relation " + std::to_string(i); });
+    keys[k] = index_of.key(names[k]);
+    keys[k + 1] = index_of.key(names[k + 1]);
+  }
+  for (int k = 0; k < 2 * count; k += 2)
+    pairs.emplace_back(index_of.find(names[k], keys[k]),
+                       index_of.find(names[k + 1], keys[k + 1]));
+}
+
 // Reads the n names into a table, then the m relations as item pairs.
 // Lists are packed only once every pair is known, and the name table is
 // gone by then.
@@ -120,24 +144,17 @@ inline relation read_relation(std::istream &in) {
   // With no items a relation would name item 0, which does not exist.
   common::check_range(m, 0, n == 0 ? 0 : int_max, "the relation count");
 
-  word_reader words(in);
   std::vector<std::pair<int, int>> pairs;
   {
     name_table index_of;
-    std::string a, b;
-    for (int i = 0; i < n; ++i) {
-      if (!words.next(a))
-        common::fail("input ended before name " + std::to_string(i + 1));
-      index_of.add(a);
-    }
+    for (int i = 0; i < n; ++i)
+      index_of.add(common::read_word(
+          in, [i] { return "name " + std::to_string(i + 1); }));
     index_of.build();
-    for (int i = 1; i <= m; ++i) {
-      if (!words.next(a))
-        common::fail("input ended before relation " + std::to_string(i));
-      if (!words.next(b))
-        common::fail("input ended before the second name of relation " +
-                     std::to_string(i));
-      pairs.emplace_back(index_of.find(a), index_of.find(b));
+    for (int done = 0; done < m;) {
+      const int count = std::min(lookup_batch, m - done);
+      read_relations(in, index_of, done + 1, count, pairs);
+      done += count;
     }
   }
   return make_relation(n, pairs);
@@ -176,8 +193,10 @@ inline int count_sink_groups(const relation &rel) {
   return static_cast<int>(std::count(out_count.begin(), out_count.end(), 0));
 }
 
-// Reads the relation from standard input and writes the count.
+// Reads the relation from standard input, all of it in blocks whatever the
+// console set-up, and writes the count.
 inline int run() {
+  common::read_in_blocks();
   std::cout << count_sink_groups(read_relation(std::cin));
   return 0;
 }

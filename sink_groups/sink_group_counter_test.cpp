@@ -1,14 +1,12 @@
 // The explicit-stack passes over the packed lists must number the groups
 // exactly as the plain recursive passes over per-item lists built in input
 // order do: same first-pass finishing order, same second-pass discovery
-// order. The name table and the word reader must resolve and split names
-// as the ordered dictionary and `in >> word` do.
+// order. The name table must resolve names as the ordered dictionary does.
 #include "sink_groups/sink_group_counter.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,23 +121,24 @@ TEST(NameTable, ResolvesLikeTheOrderedDictionary) {
   }
 }
 
-// Words split as `in >> word` splits them, whatever the chunk size: every
-// whitespace class, words across chunk ends, trailing and missing
-// whitespace at the end.
-TEST(WordReader, SplitsLikeFormattedExtraction) {
-  const char alphabet[] = {' ', '\t', '\n', '\v',   '\f',   '\r',
-                           'a', 'b',  '\0', '\x85', '\xa0', '\xff'};
-  support::rng rng(73);
-  for (int round = 0; round < 300; ++round) {
-    std::string text;
-    for (int k = rng.below(60); k > 0; --k) text += alphabet[rng.below(12)];
-    std::vector<std::string> expected, got;
-    std::istringstream plain(text);
-    for (std::string w; plain >> w;) expected.push_back(w);
-    std::istringstream fast(text);
-    sink_groups::word_reader words(fast, rng.range(1, 8));
-    for (std::string w; words.next(w);) got.push_back(w);
-    ASSERT_EQ(got, expected) << "round " << round;
+// Enough names that the index probes past full runs of slots: names of
+// every length around the 8-byte hash step, many listed twice.
+TEST(NameTable, ManyNamesAndRepeats) {
+  support::rng rng(74);
+  std::vector<std::string> names;
+  std::map<std::string, int> index_of;
+  for (int i = 0; i < 20000; ++i) {
+    std::string s = i % 3 == 0 && i > 0 ? names[rng.below(i)] : "";
+    for (int k = rng.below(18); s.empty() && k >= 0; --k)
+      s += static_cast<char>('a' + rng.below(4));
+    names.push_back(s);
+    index_of[s] = i;
+  }
+  auto table = table_of(names);
+  for (const auto &[s, item] : index_of) ASSERT_EQ(table.find(s), item) << s;
+  for (int k = 0; k < 2000; ++k) {
+    std::string s(static_cast<std::size_t>(rng.range(1, 20)), 'e');
+    ASSERT_EQ(table.find(s), 0) << s;
   }
 }
 

@@ -1,14 +1,14 @@
 // sink_groups: number of strongly connected groups of a named relation that
 // no relation leaves.
 // Input: n, m, n names, m pairs of names. Output: the count, no newline.
-// Method: names in a sorted table (one binary search per look-up), then
-// Kosaraju's two depth-first passes over the relation graph and its
-// reverse, then one count of the relations that leave each group.
-// Time O((n + m) log n) for the look-ups, O(n + m) for the passes; memory
-// O(n + m).
+// Method: names in a hash index (look-ups in batches), then Kosaraju's two
+// depth-first passes over the relation graph and its reverse, then one
+// count of the relations that leave each group.
+// Time O(n + m) expected for the look-ups and O(n + m) for the passes;
+// memory O(n + m).
 // This revision keeps the standard stream defaults (synchronised streams,
-// input tied to output). Words are read in blocks, so the set-up costs
-// little next to sink_groups_2.
+// input tied to output). The input is read in blocks, so the set-up costs
+// nothing measurable next to sink_groups_2.
 // Status: tests/sink_groups case tables, differential.sink_groups,
 // e2e.sink_groups.limits, stress sink_groups.
 #include "common/runner.hpp"

@@ -1,9 +1,9 @@
 // sink_groups_2: number of strongly connected groups of a named relation
 // that no relation leaves.
 // Input: n, m, n names, m pairs of names. Output: the count, no newline.
-// Method: as sink_groups: a sorted name table, Kosaraju's two passes and a
-// count of the relations leaving each group. Time O((n + m) log n), memory
-// O(n + m).
+// Method: as sink_groups: a hash index of the names, Kosaraju's two passes
+// and a count of the relations leaving each group. Time O(n + m) expected,
+// memory O(n + m).
 // This revision differs from sink_groups only in its console set-up: the
 // streams are unsynchronised and untied before the first read.
 // Status: tests/sink_groups case tables, differential.sink_groups,

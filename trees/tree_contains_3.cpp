@@ -24,7 +24,7 @@ tree_containment::growable_table dp;
 int run() {
   common::run_cases([](int) {
     tree_containment::solve<MatchingKuhn>(dp);
-    std::cout.flush();
+    common::finish_output();
   });
   return 0;
 }
