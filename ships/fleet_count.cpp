@@ -31,8 +31,8 @@
 #include "common/runner.hpp"
 #include "ships/column_transitions.hpp"
 #include "ships/field_input.hpp"
-#include "ships/fleet_limits.hpp"
 #include "ships/lazy_montgomery_mod_int.hpp"
+#include "ships/limits.hpp"
 
 namespace {
 

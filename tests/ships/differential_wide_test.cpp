@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ships/fleet_limits.hpp"
+#include "ships/limits.hpp"
 #include "ships/problem.hpp"
 #include "ships/runs.hpp"
 #include "support/rng.hpp"
