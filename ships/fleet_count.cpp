@@ -5,19 +5,18 @@
 // Q1 Q2 Q3 (0..5, 0..4, 0..3). Output: the count and "\n".
 // Method: a sweep over the columns whose state is the column profile and
 // the ships placed so far, applying each profile's whole-column
-// transitions to counts in lazily reduced Montgomery residues.
-// The state lists are kept in table-index order, so the states of one
-// profile come together and each of its transitions is applied to all of
-// them at once.
+// transitions to counts in lazily reduced Montgomery residues. The state
+// lists are kept in table-index order, so the states of one profile come
+// together and each of its transitions is applied to all of them at once.
 // Time O(W * (4^H * 120 / 8 + states * transitions)) for H >= 1: every
 // column reads the marks of 4^H profiles a word at a time (0 rows: no
-// sweep). Memory: about 71 MB
-// of fixed tables, the touched part of the state lists (about 4.5 MB for 8
-// rows) and 4^H transition lists (about 10 MB for 8 rows).
+// sweep). Memory: about 71 MB of fixed tables, of which a run touches the
+// pages of the states it reaches; the touched part of the state lists
+// (about 4.5 MB for 8 rows) and 4^H transition lists (about 10 MB for 8
+// rows).
 // Status: tests/ships cases_column.txt, bad_input*.txt, limits_tokens_test,
 // differential.ships (brute force, cell family, 1000+ columns), stress
 // problem ships.
-#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
