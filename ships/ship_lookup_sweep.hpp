@@ -3,7 +3,8 @@
 // looked up in `maskToID` at every transition, zero counts skipped, and each
 // count zeroed as it is read, so no clearing pass is needed.
 //
-// The caller supplies the placement tests as an object with
+// The caller hands over the field, the numbered row lists and the
+// placement tests, an object with
 //   bool s1(mask, row, column), s2Right(...), s2Down(...), s3Right(...),
 //   s3Down(...)
 // each deciding both the profile test and the field's permission for a
