@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "ships/fleet_limits.hpp"
+#include "ships/limits.hpp"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "common/runner.hpp"
+#include "ships/limits.hpp"
 #include "ships/ship_field.hpp"
 #include "ships/ship_permissions.hpp"
 #include "ships/ship_profile.hpp"
@@ -24,12 +25,16 @@ namespace {
 
 using namespace ship_cells;
 
-constexpr int id_capacity = 2400;
+constexpr int id_capacity = ships::indexed_id_capacity;
+constexpr int max_rows = ships::max_height;
 
 // Counts of one layer and row, indexed (a, b, d, mask number).
 using row_counts =
-    std::int32_t[max_q1 + 1][max_q2 + 1][max_q3 + 1][id_capacity];
+    std::int32_t[ships::max_quota[0] + 1][ships::max_quota[1] + 1]
+                [ships::max_quota[2] + 1][id_capacity];
 
+cell_field field;
+permissions allowed;
 row_counts dp[2][max_rows];
 
 // Successor numbers per (row, list position); -1 where the successor is
@@ -42,7 +47,7 @@ std::int32_t pr3[max_rows][id_capacity];
 std::int32_t pd2[max_rows][id_capacity];
 std::int32_t pd3[max_rows][id_capacity];
 
-void fill_transitions(const state_lists &rowStates) {
+void fill_transitions(std::int32_t h, const state_lists &rowStates) {
   for (std::int32_t i = 0; i < h; ++i) {
     std::int32_t next = (i + 1) % h;
     for (std::size_t k = 0; k < rowStates[i].size(); ++k) {
@@ -68,18 +73,25 @@ void spread(const row_counts &from, std::int32_t k, row_counts &to,
         addMod(to[a + da][b + db][d + dd][t], from[a][b][d][k]);
 }
 
-// The counts s rows below row i: later in this column, or row 0 of the
-// next one.
-row_counts &target(std::int32_t i, std::int32_t s, int cur, int nxt) {
+// The counts s rows below row i of a field of h rows: later in this
+// column, or row 0 of the next one.
+row_counts &target(std::int32_t h, std::int32_t i, std::int32_t s, int cur,
+                   int nxt) {
   return dp[i + s == h ? nxt : cur][(i + s) % h];
 }
 
-void sweep_row(std::int32_t c, std::int32_t i, const state_lists &rowStates,
-               quotas q, int cur, int nxt) {
+// Pushes every count of row i of column c forward; the field's
+// permissions for a ship starting at that cell are read once.
+void sweep_row(const cell_field &field, const permissions &p, std::int32_t c,
+               std::int32_t i, const state_lists &rowStates, quotas q, int cur,
+               int nxt) {
+  const std::int32_t h = field.h, f = field.code[i][c];
+  const bool s1 = p.fieldS1[i][c], s2R = p.fieldS2R[i][c],
+             s2D = p.fieldS2D[i][c], s3R = p.fieldS3R[i][c],
+             s3D = p.fieldS3D[i][c];
   const row_counts &from = dp[cur][i];
-  row_counts &to1 = target(i, 1, cur, nxt);
+  row_counts &to1 = target(h, i, 1, cur, nxt);
   int na = q.q1 + 1, nb = q.q2 + 1, nd = q.q3 + 1;
-  std::int32_t f = field[i][c];
   for (std::int32_t k = 0; k < static_cast<std::int32_t>(rowStates[i].size());
        ++k) {
     std::uint32_t m = rowStates[i][k];
@@ -88,21 +100,23 @@ void sweep_row(std::int32_t c, std::int32_t i, const state_lists &rowStates,
       spread(from, k, to1, zeroM[i][k], 0, 0, 0, na, nb, nd);
     else if (e >= 2 && f != cell_forbidden)
       spread(from, k, to1, dec1[i][k], 0, 0, 0, na, nb, nd);
-    if (fieldS1[i][c] && maskS1(m, i))
+    if (s1 && maskS1(m, i))
       spread(from, k, to1, pr1[i][k], 1, 0, 0, q.q1, nb, nd);
-    if (fieldS2R[i][c] && maskS2Right(m, i))
+    if (s2R && maskS2Right(m, i))
       spread(from, k, to1, pr2[i][k], 0, 1, 0, na, q.q2, nd);
-    if (fieldS2D[i][c] && maskS2Down(m, i))
-      spread(from, k, target(i, 2, cur, nxt), pd2[i][k], 0, 1, 0, na, q.q2, nd);
-    if (fieldS3R[i][c] && maskS3Right(m, i))
+    if (s2D && maskS2Down(m, i))
+      spread(from, k, target(h, i, 2, cur, nxt), pd2[i][k], 0, 1, 0, na, q.q2,
+             nd);
+    if (s3R && maskS3Right(m, i))
       spread(from, k, to1, pr3[i][k], 0, 0, 1, na, nb, q.q3);
-    if (fieldS3D[i][c] && maskS3Down(m, i))
-      spread(from, k, target(i, 3, cur, nxt), pd3[i][k], 0, 0, 1, na, nb, q.q3);
+    if (s3D && maskS3Down(m, i))
+      spread(from, k, target(h, i, 3, cur, nxt), pd3[i][k], 0, 0, 1, na, nb,
+             q.q3);
   }
 }
 
 // Spent counts of layer `layer` are cleared before it serves again.
-void clear_layer(int layer, quotas q) {
+void clear_layer(std::int32_t h, int layer, quotas q) {
   for (std::int32_t r = 0; r < h; ++r)
     for (int a = 0; a <= q.q1; ++a)
       for (int b = 0; b <= q.q2; ++b)
@@ -111,21 +125,21 @@ void clear_layer(int layer, quotas q) {
 }
 
 void solve() {
-  read_size();
-  calc_states(0, 0);
-  state_lists rowStates = number_states(id_capacity);
-  read_field();
-  fill_permissions();
-  fill_transitions(rowStates);
+  read_size(field);
+  state_lists rowStates = enumerate_states(field.h, id_capacity);
+  read_field(field);
+  fill_permissions(field, allowed);
+  fill_transitions(field.h, rowStates);
   quotas q = read_quotas();
   dp[0][0][0][0][0][0] = 1;
-  for (std::int32_t c = 0; c < w; ++c) {
+  for (std::int32_t c = 0; c < field.w; ++c) {
     int cur = c & 1, nxt = (c + 1) & 1;
-    for (std::int32_t i = 0; i < h; ++i)
-      sweep_row(c, i, rowStates, q, cur, nxt);
-    clear_layer(cur, q);
+    for (std::int32_t i = 0; i < field.h; ++i)
+      sweep_row(field, allowed, c, i, rowStates, q, cur, nxt);
+    clear_layer(field.h, cur, q);
   }
-  std::cout << sumCounts(dp[w & 1][0][q.q1][q.q2][q.q3], rowStates[0].size())
+  std::cout << sumCounts(dp[field.w & 1][0][q.q1][q.q2][q.q3],
+                         rowStates[0].size())
             << "\n";
 }
 

@@ -27,33 +27,38 @@ namespace {
 
 using namespace ship_cells;
 
+cell_field field;
+permissions allowed;
+
 // Placement tests: the permission flag of the cell and the profile test.
 struct permission_tests {
+  const permissions &p;
+
   bool s1(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return fieldS1[i][c] && maskS1(m, i);
+    return p.fieldS1[i][c] && maskS1(m, i);
   }
   bool s2Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return fieldS2R[i][c] && maskS2Right(m, i);
+    return p.fieldS2R[i][c] && maskS2Right(m, i);
   }
   bool s2Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return fieldS2D[i][c] && maskS2Down(m, i);
+    return p.fieldS2D[i][c] && maskS2Down(m, i);
   }
   bool s3Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return fieldS3R[i][c] && maskS3Right(m, i);
+    return p.fieldS3R[i][c] && maskS3Right(m, i);
   }
   bool s3Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return fieldS3D[i][c] && maskS3Down(m, i);
+    return p.fieldS3D[i][c] && maskS3Down(m, i);
   }
 };
 
 void solve() {
-  read_size();
-  calc_states(0, 0);
-  state_lists rowStates = number_states(lookup_capacity);
-  read_field();
-  fill_permissions();
+  read_size(field);
+  state_lists rowStates = enumerate_states(field.h, lookup_capacity);
+  read_field(field);
+  fill_permissions(field, allowed);
   quotas q = read_quotas();
-  std::cout << lookup_count(rowStates, q, permission_tests{}) << "\n";
+  std::cout << lookup_count(field, rowStates, q, permission_tests{allowed})
+            << "\n";
 }
 
 int run() {

@@ -25,59 +25,66 @@ namespace {
 
 using namespace ship_cells;
 
+cell_field field;
+
 // Each test checks its conditions left to right and stops at the first that
 // fails, so no cell outside the field is read.
-bool canPutS2Right(std::uint32_t mask, std::int32_t column, std::int32_t row) {
-  return column + 1 < w && maskS2Right(mask, row) &&
-         field[row][column] != cell_forbidden &&
-         field[row][column + 1] != cell_forbidden;
+bool canPutS2Right(const cell_field &f, std::uint32_t mask, std::int32_t column,
+                   std::int32_t row) {
+  return column + 1 < f.w && maskS2Right(mask, row) &&
+         f.code[row][column] != cell_forbidden &&
+         f.code[row][column + 1] != cell_forbidden;
 }
 
-bool canPutS3Right(std::uint32_t mask, std::int32_t column, std::int32_t row) {
-  return column + 2 < w && maskS3Right(mask, row) &&
-         field[row][column] != cell_forbidden &&
-         field[row][column + 1] != cell_forbidden &&
-         field[row][column + 2] != cell_forbidden;
+bool canPutS3Right(const cell_field &f, std::uint32_t mask, std::int32_t column,
+                   std::int32_t row) {
+  return column + 2 < f.w && maskS3Right(mask, row) &&
+         f.code[row][column] != cell_forbidden &&
+         f.code[row][column + 1] != cell_forbidden &&
+         f.code[row][column + 2] != cell_forbidden;
 }
 
-bool canPutS2Down(std::uint32_t mask, std::int32_t column, std::int32_t row) {
-  return row + 1 < h && maskS2Down(mask, row) &&
-         field[row][column] != cell_forbidden &&
-         field[row + 1][column] != cell_forbidden;
+bool canPutS2Down(const cell_field &f, std::uint32_t mask, std::int32_t column,
+                  std::int32_t row) {
+  return row + 1 < f.h && maskS2Down(mask, row) &&
+         f.code[row][column] != cell_forbidden &&
+         f.code[row + 1][column] != cell_forbidden;
 }
 
-bool canPutS3Down(std::uint32_t mask, std::int32_t column, std::int32_t row) {
-  return row + 2 < h && maskS3Down(mask, row) &&
-         field[row][column] != cell_forbidden &&
-         field[row + 1][column] != cell_forbidden &&
-         field[row + 2][column] != cell_forbidden;
+bool canPutS3Down(const cell_field &f, std::uint32_t mask, std::int32_t column,
+                  std::int32_t row) {
+  return row + 2 < f.h && maskS3Down(mask, row) &&
+         f.code[row][column] != cell_forbidden &&
+         f.code[row + 1][column] != cell_forbidden &&
+         f.code[row + 2][column] != cell_forbidden;
 }
 
 struct field_tests {
+  const cell_field &f;
+
   bool s1(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return field[i][c] != cell_forbidden && maskS1(m, i);
+    return f.code[i][c] != cell_forbidden && maskS1(m, i);
   }
   bool s2Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return canPutS2Right(m, c, i);
+    return canPutS2Right(f, m, c, i);
   }
   bool s2Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return canPutS2Down(m, c, i);
+    return canPutS2Down(f, m, c, i);
   }
   bool s3Right(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return canPutS3Right(m, c, i);
+    return canPutS3Right(f, m, c, i);
   }
   bool s3Down(std::uint32_t m, std::int32_t i, std::int32_t c) const {
-    return canPutS3Down(m, c, i);
+    return canPutS3Down(f, m, c, i);
   }
 };
 
 void solve() {
-  read_size();
-  calc_states(0, 0);
-  state_lists rowStates = number_states(lookup_capacity);
-  read_field();
+  read_size(field);
+  state_lists rowStates = enumerate_states(field.h, lookup_capacity);
+  read_field(field);
   quotas q = read_quotas();
-  std::cout << lookup_count(rowStates, q, field_tests{}) << "\n";
+  std::cout << lookup_count(field, rowStates, q, field_tests{field}) << "\n";
 }
 
 int run() {

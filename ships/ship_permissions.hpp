@@ -6,31 +6,31 @@
 
 #include <cstdint>
 
+#include "ships/limits.hpp"
 #include "ships/ship_field.hpp"
 
 namespace ship_cells {
 
-inline std::uint8_t fieldS1[max_rows][max_columns];
-inline std::uint8_t fieldS2R[max_rows][max_columns];
-inline std::uint8_t fieldS2D[max_rows][max_columns];
-inline std::uint8_t fieldS3R[max_rows][max_columns];
-inline std::uint8_t fieldS3D[max_rows][max_columns];
+using permission_table = std::uint8_t[ships::max_height][ships::max_cell_width];
 
-inline bool canHold(std::int32_t r, std::int32_t c) {
-  return field[r][c] != cell_forbidden;
-}
+struct permissions {
+  permission_table fieldS1, fieldS2R, fieldS2D, fieldS3R, fieldS3D;
+};
 
-inline void fill_permissions() {
-  for (std::int32_t r = 0; r < h; ++r) {
-    for (std::int32_t c = 0; c < w; ++c) {
+inline void fill_permissions(const cell_field &f, permissions &p) {
+  auto canHold = [&f](std::int32_t r, std::int32_t c) {
+    return f.code[r][c] != cell_forbidden;
+  };
+  for (std::int32_t r = 0; r < f.h; ++r) {
+    for (std::int32_t c = 0; c < f.w; ++c) {
       bool here = canHold(r, c);
-      bool right2 = here && c + 1 < w && canHold(r, c + 1);
-      bool down2 = here && r + 1 < h && canHold(r + 1, c);
-      fieldS1[r][c] = here;
-      fieldS2R[r][c] = right2;
-      fieldS3R[r][c] = right2 && c + 2 < w && canHold(r, c + 2);
-      fieldS2D[r][c] = down2;
-      fieldS3D[r][c] = down2 && r + 2 < h && canHold(r + 2, c);
+      bool right2 = here && c + 1 < f.w && canHold(r, c + 1);
+      bool down2 = here && r + 1 < f.h && canHold(r + 1, c);
+      p.fieldS1[r][c] = here;
+      p.fieldS2R[r][c] = right2;
+      p.fieldS3R[r][c] = right2 && c + 2 < f.w && canHold(r, c + 2);
+      p.fieldS2D[r][c] = down2;
+      p.fieldS3D[r][c] = down2 && r + 2 < f.h && canHold(r + 2, c);
     }
   }
 }

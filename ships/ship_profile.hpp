@@ -11,34 +11,38 @@
 //   2  holds the last cell of a horizontal ship that began further left
 //   3  holds the middle cell of a size-3 horizontal ship begun one cell left
 //
-// calc_states(0, 0) marks in `used` every (row, mask) pair the sweep can
-// reach for h rows; number_states() then lists them per row in ascending
-// order (`rowStates`) and numbers them densely (`maskToID`), which the
-// sweep uses as the innermost index of its count table. The enumeration
-// looks only at h, never at the field, so for h < 8 it also lists some
-// masks no count ever reaches; they only lengthen the lists.
+// enumerate_states(h, capacity) marks in `used` every (row, mask) pair the
+// sweep can reach for a field of h rows (calc_states from (0, 0)), then
+// lists them per row in ascending order (`rowStates`) and numbers them
+// densely (`maskToID`), which the sweep uses as the innermost index of its
+// count table. The enumeration looks only at h, never at the field, so for
+// h < 8 it also lists some masks no count ever reaches; they only lengthen
+// the lists. The row count is passed to every routine that wraps a row
+// index; the two tables belong to this header alone and are read through
+// stateID and maskID.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <vector>
+
+#include "ships/limits.hpp"
 
 namespace ship_cells {
 
-inline constexpr int profile_rows = 8;             // rows a mask describes
-inline constexpr std::uint32_t mask_limit = 65536; // every mask is below this
-inline constexpr std::int32_t modulus = 1000000007;
-
-// Number of rows of the field (1 .. profile_rows); the enumeration wraps
-// row indices modulo h.
-inline std::int32_t h = 0;
+// Every mask of max_height rows is below this.
+inline constexpr std::uint32_t mask_limit = ships::profile_count;
+inline constexpr std::int32_t modulus =
+    static_cast<std::int32_t>(ships::count_modulus);
 
 // Visited set of the enumeration: bit (m & 31) of word (m >> 5) of row r
 // marks mask m in front of row r.
-inline std::uint32_t used[profile_rows][mask_limit / 32];
+inline std::uint32_t used[ships::max_height][mask_limit / 32];
 
 // Position of mask m in the list of row r at (r << 16) | m, or -1.
-inline std::int32_t maskToID[profile_rows * mask_limit];
+inline std::int32_t maskToID[ships::max_height * mask_limit];
 
 using state_lists = std::vector<std::vector<std::uint32_t>>;
 
@@ -57,7 +61,7 @@ inline std::uint32_t zeroMaskElement(std::uint32_t mask, std::int32_t i) {
 // Element i + k, or 0 when that row lies below the last profile row.
 inline std::uint32_t elementBelow(std::uint32_t mask, std::int32_t i,
                                   std::int32_t k) {
-  return i + k < profile_rows ? getMaskElement(mask, i + k) : 0;
+  return i + k < ships::max_height ? getMaskElement(mask, i + k) : 0;
 }
 
 // The cell above holds no ship, the cell itself is free and the cell below
@@ -76,14 +80,14 @@ inline bool maskS3Right(std::uint32_t mask, std::int32_t i) {
 }
 
 inline bool maskS2Down(std::uint32_t mask, std::int32_t i) {
-  if (i > profile_rows - 2) return false;
+  if (i > ships::max_height - 2) return false;
   return (i == 0 || getMaskElement(mask, i - 1) == 0) &&
          getMaskElement(mask, i) == 0 && getMaskElement(mask, i + 1) == 0 &&
          elementBelow(mask, i, 2) <= 1;
 }
 
 inline bool maskS3Down(std::uint32_t mask, std::int32_t i) {
-  if (i > profile_rows - 3) return false;
+  if (i > ships::max_height - 3) return false;
   return (i == 0 || getMaskElement(mask, i - 1) == 0) &&
          getMaskElement(mask, i) == 0 && getMaskElement(mask, i + 1) == 0 &&
          getMaskElement(mask, i + 2) == 0 && elementBelow(mask, i, 3) <= 1;
@@ -120,22 +124,23 @@ inline bool isUsed(std::int32_t row, std::uint32_t mask) {
   return (used[row][mask >> 5] >> (mask & 31)) & 1u;
 }
 
-// Marks every (row, mask) pair reachable from (index, mask); recursion
-// depth stays near 2,200 for h = 8. The last placement loops instead of
-// recursing.
-inline void calc_states(std::int32_t index, std::uint32_t mask) {
+// Marks every (row, mask) pair reachable from (index, mask) for a field of
+// h rows; recursion depth stays near 2,200 for h = 8. The last placement
+// loops instead of recursing.
+inline void calc_states(std::int32_t h, std::int32_t index,
+                        std::uint32_t mask) {
   for (;;) {
     if (isUsed(index, mask)) return;
     used[index][mask >> 5] |= 1u << (mask & 31);
     std::int32_t next = (index + 1) % h;
-    calc_states(next, advanceMask(mask, index));
-    if (maskS1(mask, index)) calc_states(next, putShipRight(mask, index, 1));
+    calc_states(h, next, advanceMask(mask, index));
+    if (maskS1(mask, index)) calc_states(h, next, putShipRight(mask, index, 1));
     if (maskS2Right(mask, index))
-      calc_states(next, putShipRight(mask, index, 2));
+      calc_states(h, next, putShipRight(mask, index, 2));
     if (maskS2Down(mask, index))
-      calc_states((index + 2) % h, putShipS2Down(mask, index));
+      calc_states(h, (index + 2) % h, putShipS2Down(mask, index));
     if (maskS3Right(mask, index))
-      calc_states(next, putShipRight(mask, index, 3));
+      calc_states(h, next, putShipRight(mask, index, 3));
     if (!maskS3Down(mask, index)) return;
     mask = putShipS3Down(mask, index);
     index = (index + 3) % h;
@@ -145,7 +150,7 @@ inline void calc_states(std::int32_t index, std::uint32_t mask) {
 // Lists the marked masks of rows 0 .. h - 1 in ascending order and numbers
 // them in `maskToID`. Every list fits `capacity` (the longest, for h = 8,
 // has 2314 masks).
-inline state_lists number_states(std::size_t capacity) {
+inline state_lists number_states(std::int32_t h, std::size_t capacity) {
   state_lists rowStates(h);
   for (std::int32_t r = 0; r < h; ++r) {
     for (std::uint32_t m = 0; m < mask_limit; ++m) {
@@ -160,11 +165,26 @@ inline state_lists number_states(std::size_t capacity) {
   return rowStates;
 }
 
+// The row lists of a field of h rows (1 .. max_height), numbered; the
+// visited set starts empty, so any number of fields can be enumerated in
+// turn.
+inline state_lists enumerate_states(std::int32_t h, std::size_t capacity) {
+  for (auto &row : used) std::fill(std::begin(row), std::end(row), 0u);
+  calc_states(h, 0, 0);
+  return number_states(h, capacity);
+}
+
+// The number of a listed `mask` of `row`, or -1 for a mask below
+// mask_limit that the row's list does not hold.
+inline std::int32_t maskID(std::int32_t row, std::uint32_t mask) {
+  return maskToID[(static_cast<std::uint32_t>(row) << 16) | mask];
+}
+
 // The number of `mask` in the list of `row`; -1 for a mask no list holds,
 // including one that ran past the last profile row.
 inline std::int32_t stateID(std::int32_t row, std::uint32_t mask) {
   if (mask >= mask_limit) return -1;
-  return maskToID[(static_cast<std::uint32_t>(row) << 16) | mask];
+  return maskID(row, mask);
 }
 
 } // namespace ship_cells

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
+
+#include "ships/limits.hpp"
 
 namespace {
 
 using namespace ship_cells;
 
-// Enumerates and numbers the states of h rows from a clean visited set.
+// Enumerates and numbers the states of a field of `rows` rows.
 state_lists enumerate(std::int32_t rows) {
-  std::memset(used, 0, sizeof used);
-  h = rows;
-  calc_states(0, 0);
-  return number_states(2400);
+  return enumerate_states(rows, ships::indexed_id_capacity);
 }
 
 // Mask with the given element values for rows 0, 1, 2, ...
@@ -88,7 +86,7 @@ TEST(ShipProfile, ListSizesForEveryHeight) {
       {1544, 1884, 1712, 1796, 1780, 1752, 1764},
       {1888, 2314, 2088, 2222, 2137, 2214, 2130, 2168},
   };
-  for (std::int32_t rows = 1; rows <= profile_rows; ++rows) {
+  for (std::int32_t rows = 1; rows <= ships::max_height; ++rows) {
     state_lists lists = enumerate(rows);
     ASSERT_EQ(lists.size(), static_cast<std::size_t>(rows));
     for (std::int32_t r = 0; r < rows; ++r)

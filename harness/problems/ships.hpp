@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "harness/rng.hpp"
-#include "ships/fleet_limits.hpp"
+#include "ships/limits.hpp"
 
 namespace ships_test {
 
 // Column limit of the cell-sweep solvers; the column sweep has none.
-inline constexpr int shared_max_width = 100;
+inline constexpr int shared_max_width = ships::max_cell_width;
 // Largest field (in cells) the brute force enumerates: 2^16 cell sets.
 inline constexpr int brute_max_cells = 16;
 
@@ -166,7 +166,8 @@ inline std::optional<field> parse_field(const std::string &input) {
   std::istringstream in(input);
   field f;
   if (!(in >> f.w >> f.h)) return std::nullopt;
-  if (f.h < 1 || f.h > ships::max_height || f.w < 0 || f.w > shared_max_width)
+  if (f.h < ships::min_cell_height || f.h > ships::max_height || f.w < 0 ||
+      f.w > shared_max_width)
     return std::nullopt;
   for (int r = 0; r < f.h; ++r) {
     std::string row;

@@ -10,7 +10,7 @@
 
 #include "harness/problems/ships.hpp"
 #include "harness/rng.hpp"
-#include "ships/fleet_limits.hpp"
+#include "ships/limits.hpp"
 #include "tests/ships/runs.hpp"
 
 namespace {
