@@ -23,7 +23,9 @@
 //
 // Section text is taken literally, trailing spaces included; blank lines at
 // the end of a section are dropped. "{solver}" in expected text stands for
-// the name of the solver being run.
+// the name of the solver being run. Every run must also end as the
+// harness's rule allows the solver (an answer, a one-line rejection, or for
+// the removal walk its failed assertion), whatever the table expects.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "harness/process.hpp"
+#include "harness/run_end.hpp"
 
 namespace {
 
@@ -223,6 +226,9 @@ std::string check(const test_case &c, const std::string &solver,
                   const support::run_result &r) {
   std::string problems;
   if (r.timed_out) return "    timed out\n";
+  auto end = support::judge_end(solver, r.status, r.signal, r.err);
+  if (!end.allowed())
+    problems += "    no solver may end so: " + end.what + "\n";
   if (c.signal != 0 && r.signal != c.signal)
     problems += "    expected signal " + std::to_string(c.signal) + ", got " +
                 (r.signal ? "signal " + std::to_string(r.signal)

@@ -52,6 +52,9 @@ TEST(CaseRunner, MismatchesFail) {
       {"expected failure", "=== t\n--- stdout\n--- status 1\n", "true",
        "exit status 1, got exit status 0"},
       {"signal", "=== t\n--- stdout\n--- signal 6\n", "true", "signal 6"},
+      {"an end the harness's rule forbids, though the table expects it",
+       "=== t\n--- stdout\n--- status 1\n", "false",
+       "no solver may end so: exit 1 without one message line"},
   };
   for (const auto &row : rows) {
     auto r = run_table(row.table, row.solver);
