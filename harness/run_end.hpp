@@ -59,9 +59,9 @@ inline bool one_line(const std::string &text) {
 // "total edjes in kun = N" with N a decimal number, then the newline.
 inline bool counter_line(const std::string &text) {
   static const std::string head = "total edjes in kun = ";
-  if (!one_line(text) || text.compare(0, head.size(), head) != 0) return false;
-  std::size_t digits = text.size() - 1 - head.size();
-  if (digits == 0) return false;
+  if (!one_line(text) || text.compare(0, head.size(), head) != 0 ||
+      text.size() == head.size() + 1)
+    return false;
   for (std::size_t i = head.size(); i + 1 < text.size(); ++i)
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
   return true;
@@ -81,15 +81,15 @@ inline bool assertion_report(const std::string &name, const std::string &text) {
 inline std::string excerpt(const std::string &text) {
   static const char hex[] = "0123456789abcdef";
   std::string line = text.substr(0, text.find('\n')), shown;
-  for (std::size_t i = 0; i < line.size() && shown.size() < 200; ++i) {
+  std::size_t i = 0;
+  for (; i < line.size() && shown.size() < 200; ++i) {
     unsigned char c = static_cast<unsigned char>(line[i]);
     if (c < 0x20 || c == 0x7f)
       shown += std::string("\\x") + hex[c >> 4] + hex[c & 15];
     else
       shown += line[i];
   }
-  if (shown.size() < line.size() || line.size() + 1 < text.size())
-    shown += " ...";
+  if (i < line.size() || line.size() + 1 < text.size()) shown += " ...";
   return shown;
 }
 
