@@ -4,11 +4,8 @@
 // a listed solver is tested without a test edit.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include "harness/manifest_data.hpp"
 
 namespace support {
 
@@ -18,24 +15,12 @@ struct solver_entry {
   std::string summary;
 };
 
-inline std::vector<solver_entry> read_manifest(const std::string &text) {
-  std::vector<solver_entry> entries;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    solver_entry e;
-    fields >> e.problem >> e.name >> e.role >> e.family >> e.folder >> e.ends;
-    std::getline(fields >> std::ws, e.summary);
-    entries.push_back(e);
-  }
-  return entries;
-}
+// The entries of a manifest text, in its order: blank lines and lines
+// starting with '#' are skipped.
+std::vector<solver_entry> read_manifest(const std::string &text);
 
-inline const std::vector<solver_entry> &manifest() {
-  static const auto entries = read_manifest(manifest_text);
-  return entries;
-}
+// The manifest this build was configured with.
+const std::vector<solver_entry> &manifest();
 
 inline std::vector<std::string> problem_names() {
   std::vector<std::string> names;
