@@ -1,38 +1,26 @@
 // The solver manifest (manifest.txt, compiled in): every problem's solvers
-// with their roles and families. The build, the tests, the README table and
-// the stress tool read it, so a listed solver is tested without a test edit.
+// with their roles, families and allowed ends. The tests, the README table,
+// the stress tool and through it the bench and fuzz drivers read it here, so
+// a listed solver is tested without a test edit.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include "harness/manifest_data.hpp"
 
 namespace support {
 
 struct solver_entry {
-  std::string problem, name, role, family, folder, summary;
+  std::string problem, name, role, family, folder;
+  std::string ends; // "assertion", "counter" or "-" (see manifest.txt)
+  std::string summary;
 };
 
-inline std::vector<solver_entry> read_manifest(const std::string &text) {
-  std::vector<solver_entry> entries;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    solver_entry e;
-    fields >> e.problem >> e.name >> e.role >> e.family >> e.folder;
-    std::getline(fields >> std::ws, e.summary);
-    entries.push_back(e);
-  }
-  return entries;
-}
+// The entries of a manifest text, in its order: blank lines and lines
+// starting with '#' are skipped.
+std::vector<solver_entry> read_manifest(const std::string &text);
 
-inline const std::vector<solver_entry> &manifest() {
-  static const auto entries = read_manifest(manifest_text);
-  return entries;
-}
+// The manifest this build was configured with.
+const std::vector<solver_entry> &manifest();
 
 inline std::vector<std::string> problem_names() {
   std::vector<std::string> names;
@@ -55,6 +43,13 @@ inline std::vector<solver_entry> family_of(const std::string &problem,
   for (const auto &e : solvers_of(problem))
     if (e.family == family) result.push_back(e);
   return result;
+}
+
+// The solver NAME, if the manifest lists it.
+inline const solver_entry *find_solver(const std::string &name) {
+  for (const auto &e : manifest())
+    if (e.name == name) return &e;
+  return nullptr;
 }
 
 // The problem's reference solver.

@@ -9,6 +9,7 @@
 
 #include "harness/manifest.hpp"
 #include "harness/process.hpp"
+#include "harness/run_end.hpp"
 
 namespace support {
 
@@ -32,17 +33,22 @@ struct clean_output {
   std::string out, err;
 };
 
-// Runs the solver NAME on `input` and expects it to end by itself with
-// status 0; returns both streams. Failures name the solver and show the
-// input.
+// Runs the solver NAME on `input` and expects it to end by itself with an
+// answer, as the harness's rule allows it (status 0, standard error empty
+// or only its counter line); returns both streams. Failures name the
+// solver, say how it ended and show the input.
 inline clean_output run_clean_with_stderr(const std::string &name,
                                           const std::string &input,
                                           double timeout_seconds = 120) {
   auto r = run_program(solver_path(name), input, timeout_seconds);
   const std::string shown = shown_input(input);
   EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << shown;
-  EXPECT_EQ(r.signal, 0) << name << " was killed on:\n" << shown;
-  EXPECT_EQ(r.status, 0) << name << ": " << r.err << "input:\n" << shown;
+  if (!r.timed_out) {
+    auto end = judge_end(name, r.status, r.signal, r.err);
+    EXPECT_EQ(end.kind, end_kind::answered)
+        << name << ": " << end.what << "\ninput:\n"
+        << shown;
+  }
   return {r.out, r.err};
 }
 

@@ -15,6 +15,7 @@
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
 #include "harness/process.hpp"
+#include "harness/run_end.hpp"
 
 namespace stress {
 
@@ -36,20 +37,24 @@ struct judged {
   int judge = judge_none; // solver index, judge_brute or judge_none
 };
 
-// Canonical form of one run; a failed run becomes a line no solver prints.
+// Canonical form of one run; a run that did not answer as the harness's
+// rule allows becomes a line no solver prints.
 inline solver_run canonical_run(const problem &p, const std::string &solver,
                                 const std::string &input,
                                 const support::run_result &r) {
   solver_run run;
   run.seconds = r.seconds;
   run.timed_out = r.timed_out;
-  run.clean = !r.timed_out && r.signal == 0 && r.status == 0;
   if (r.timed_out) return run;
+  auto end = support::judge_end(solver, r.status, r.signal, r.err);
+  run.clean = end.kind == support::end_kind::answered;
   if (r.signal != 0)
     run.canon = "<killed by signal " + std::to_string(r.signal) + ">\n";
   else if (r.status != 0)
     run.canon = "<exit status " + std::to_string(r.status) + ": " +
                 r.err.substr(0, r.err.find('\n')) + ">\n";
+  else if (!run.clean)
+    run.canon = "<" + end.what + ">\n";
   else
     run.canon = p.canonical(solver, input, r.out);
   return run;

@@ -11,10 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace multiple_marking {
+#include "sequence_term/limits.hpp"
 
-// Largest n for which 3n fits in a signed 32-bit integer.
-inline constexpr std::int32_t max_n = INT32_MAX / 3;
+namespace multiple_marking {
 
 class bit_vector {
 public:

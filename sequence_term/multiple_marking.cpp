@@ -19,8 +19,8 @@ namespace {
 
 void solve() {
   std::int32_t n = common::read_int32("the position");
-  common::check_range<std::int32_t>(n, 1, multiple_marking::max_n,
-                                    "the position");
+  common::check_range<std::int32_t>(n, multiple_marking::min_n,
+                                    multiple_marking::max_n, "the position");
   std::cout << multiple_marking::answer(n) << "\n";
 }
 

@@ -10,13 +10,13 @@
 
 #include <cstdint>
 
+#include "sequence_term/limits.hpp"
+
 namespace sequence_term {
 
-// Upper end of the bisection: 10^18 + 256, itself a base number.
+// Upper end of the bisection: 10^18 + 256, itself a base number. The
+// largest position it serves, max_position, is in limits.hpp.
 inline constexpr std::int64_t search_bound = 1000000000000000256;
-// Largest x whose base number lies inside the bisection range:
-// 3 * evenCount(search_bound).
-inline constexpr std::int64_t max_position = 1750000000000000437;
 
 // Truncating a / b, plus 1 when the division leaves a remainder.
 inline std::int64_t updiv(std::int64_t a, std::int64_t b) {

@@ -18,7 +18,8 @@ namespace {
 
 void solve() {
   std::int64_t x = common::read_int64("the position");
-  common::check_range<std::int64_t>(x, 0, sequence_term::max_position,
+  common::check_range<std::int64_t>(x, sequence_term::min_position,
+                                    sequence_term::max_position,
                                     "the position");
   std::cout << sequence_term::term(x) << "\n";
 }

@@ -19,6 +19,7 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
+#include "weighted_centre/limits.hpp"
 #include "weighted_centre/weighted_input.hpp"
 
 namespace {
@@ -31,9 +32,7 @@ struct record {
   std::int64_t weight = 0;
 };
 
-// The bounds start here, so for coordinates beyond +-box_start the starting
-// value stays part of the scanned range.
-constexpr std::int32_t box_start = 1000000;
+using weighted_centre::search::box_start;
 
 struct box {
   std::int32_t lo_x = box_start, hi_x = -box_start;
@@ -172,7 +171,8 @@ point scan(const std::vector<record> &records, const box &range) {
 
 int run() {
   std::int32_t n = common::read_int32("the point count");
-  common::check_range<std::int32_t>(n, 0, INT32_MAX, "the point count");
+  common::check_range<std::int32_t>(n, weighted_centre::search::min_points,
+                                    INT32_MAX, "the point count");
   point best;
   if (n > 0) {
     box range;

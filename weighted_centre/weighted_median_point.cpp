@@ -16,6 +16,7 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
+#include "weighted_centre/limits.hpp"
 #include "weighted_centre/weighted_input.hpp"
 
 namespace {
@@ -28,10 +29,8 @@ struct point {
   std::int64_t weight = 0;
 };
 
-// Coordinates need |x| + |y| below 2^31 so that u and v fit in 32 bits.
-constexpr std::int64_t max_coordinate_sum = INT32_MAX;
-// The doubled weight total must fit in 64 bits.
-constexpr wide min_total = INT64_MIN / 2, max_total = INT64_MAX / 2;
+namespace limits = weighted_centre::medians;
+constexpr wide min_total = limits::min_total, max_total = limits::max_total;
 
 // The first position at which twice the running weight sum reaches W;
 // position 0 when none does (only for negative W). The running sums are
@@ -76,7 +75,7 @@ void read_coordinates(std::vector<point> &points) {
     std::int64_t x = weighted_centre::read_coordinate("x", i);
     std::int64_t y = weighted_centre::read_coordinate("y", i);
     common::check_range(
-        std::abs(x) + std::abs(y), std::int64_t{0}, max_coordinate_sum,
+        std::abs(x) + std::abs(y), std::int64_t{0}, limits::max_coordinate_sum,
         [i] { return "|x| + |y| of point " + std::to_string(i); });
     point &p = points[i - 1];
     p.u = static_cast<std::int32_t>(x - y);
@@ -86,7 +85,8 @@ void read_coordinates(std::vector<point> &points) {
 
 int run() {
   std::int32_t n = common::read_int32("the point count");
-  common::check_range<std::int32_t>(n, 1, INT32_MAX, "the point count");
+  common::check_range<std::int32_t>(n, limits::min_points, INT32_MAX,
+                                    "the point count");
   std::vector<point> points;
   wide total = read_weights(n, points);
   read_coordinates(points);

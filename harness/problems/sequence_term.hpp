@@ -11,22 +11,26 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "harness/manifest.hpp"
 #include "harness/rng.hpp"
+#include "sequence_term/limits.hpp"
 #include "sequence_term/marking.hpp"
 #include "sequence_term/sequence_search.hpp"
 
 namespace sequence_term_test {
 
-// The largest position a solver takes: multiple_marking reads 32-bit
-// positions and works only while three times the position fits in 32 bits;
-// the bisection takes every position whose base number lies in its search
-// range. A solver not listed here is held to the widest range.
-inline std::int64_t max_position_of(const std::string &solver) {
-  if (solver == "multiple_marking") return multiple_marking::max_n;
-  return sequence_term::max_position;
+// The largest position the solvers of family FAMILY take
+// (sequence_term/limits.hpp): the marking reads 32-bit positions and works
+// only while three times the position fits in 32 bits; the bisection takes
+// every position whose base number lies in its search range.
+inline std::int64_t max_position_of(const std::string &family) {
+  if (family == "marking") return multiple_marking::max_n;
+  if (family == "bisection") return sequence_term::max_position;
+  throw std::invalid_argument("no sequence-term family \"" + family + "\"");
 }
 // The brute force lists at most this many terms.
 inline constexpr std::int64_t brute_max_position = 3000000;

@@ -3,9 +3,10 @@
 //
 // Input text: n, n weights, n coordinate pairs. Generated inputs have
 // n >= 1, non-negative weights and small coordinates, the domain of both
-// solvers. The two solvers may print different points: meeting_point the
-// first best integer point of its scan box, weighted_median_point the
-// doubled real optimum, whose cost can be lower. The canonical form is
+// families (weighted_centre/limits.hpp). The two families may print
+// different points: the search family (meeting_point) the first best
+// integer point of its scan box, the medians family (weighted_median_point)
+// the doubled real optimum, whose cost can be lower. The canonical form is
 // therefore a cost: "integer minimum C", the least cost over the integer
 // points of the box, which meeting_point's point must reach and which
 // weighted_median_point's point must not exceed (its own cost must be the
@@ -17,16 +18,19 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "harness/manifest.hpp"
 #include "harness/rng.hpp"
+#include "weighted_centre/limits.hpp"
 
 namespace weighted_centre_test {
 
-// meeting_point's scan bounds start at +-box_start.
-inline constexpr std::int64_t box_start = 1000000;
+// The search family's scan bounds start at +-box_start.
+inline constexpr std::int64_t box_start = weighted_centre::search::box_start;
 // The brute force scans at most this many point-record terms.
 inline constexpr std::int64_t brute_max_terms = 50000000;
 
@@ -91,14 +95,22 @@ enum class point_rule {
   lower_medians,      // the doubled lower weighted medians (rotated axes)
 };
 
-// meeting_point scans the integer points of its box; every other solver,
-// one not listed here included, is held to the medians' point.
-inline point_rule point_rule_of(const std::string &solver) {
-  return solver == "meeting_point" ? point_rule::first_best_in_scan
-                                   : point_rule::lower_medians;
+// The search family scans the integer points of its box; the medians
+// family prints the medians' point.
+inline point_rule point_rule_of_family(const std::string &family) {
+  if (family == "search") return point_rule::first_best_in_scan;
+  if (family == "medians") return point_rule::lower_medians;
+  throw std::invalid_argument("no weighted-centre family \"" + family + "\"");
 }
 
-// meeting_point's scan box: bounds that start at box_start / -box_start.
+// The rule of SOLVER's family in the manifest; a program the manifest does
+// not list (a peer) is held to the medians' point.
+inline point_rule point_rule_of(const std::string &solver) {
+  const support::solver_entry *e = support::find_solver(solver);
+  return e ? point_rule_of_family(e->family) : point_rule::lower_medians;
+}
+
+// The search family's scan box: bounds that start at box_start / -box_start.
 struct scan_box {
   std::int64_t lo_x = box_start, hi_x = -box_start;
   std::int64_t lo_y = box_start, hi_y = -box_start;

@@ -51,17 +51,18 @@ std::int64_t largest_position(const std::string &input) {
 // solvers were checked.
 int check_in_range(const std::string &input) {
   const std::int64_t largest = largest_position(input);
-  const std::string reference = support::reference_of("sequence_term").name;
+  const auto reference = support::reference_of("sequence_term");
   auto want = st::brute(input);
   if (!want) {
-    if (largest > st::max_position_of(reference)) return 0;
-    want = run_solver(reference, input);
+    if (largest > st::max_position_of(reference.family)) return 0;
+    want = run_solver(reference.name, input);
   }
   int checked = 0;
-  for (const auto &solver : support::solver_names_of("sequence_term")) {
-    if (largest > st::max_position_of(solver)) continue;
-    EXPECT_EQ(first_difference(input, *want, run_solver(solver, input)), "")
-        << solver;
+  for (const auto &solver : support::solvers_of("sequence_term")) {
+    if (largest > st::max_position_of(solver.family)) continue;
+    EXPECT_EQ(first_difference(input, *want, run_solver(solver.name, input)),
+              "")
+        << solver.name;
     ++checked;
   }
   return checked;
@@ -90,7 +91,7 @@ TEST(SequenceTermDifferential, RandomPositionsUpTo10To8) {
 TEST(SequenceTermDifferential, RandomPositionsUpToEachSolversLimit) {
   support::rng rng(8);
   for (const auto &entry : support::solvers_of("sequence_term")) {
-    const std::int64_t limit = st::max_position_of(entry.name);
+    const std::int64_t limit = st::max_position_of(entry.family);
     // The marking needs 3x bits: keep its cases to a few at the top.
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(entry.name + ", round " + std::to_string(round));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -194,7 +195,29 @@ TEST(Stress, RejectsBadCommandLines) {
       {{"ships", "--replace", "fleet_count=/bin/true", "--replace",
         "fleet_count=/bin/false"},
        "names fleet_count twice"},
-      {{"--list", "--readme-table"}, "does not go with"}};
+      {{"--list", "--readme-table"}, "does not go with"},
+      {{"--list", "--format", "csv"}, "--format wants text or tsv"},
+      {{"trees", "--format", "tsv"}, "--format goes with --list only"},
+      {{"--judge", "fleet_count"}, "one of --status N and --signal N"},
+      {{"--judge", "fleet_count", "--status", "0"}, "--stderr FILE"},
+      {{"--judge", "fleet_count", "--status", "0", "--signal", "6", "--stderr",
+        plain_file},
+       "one of --status N and --signal N"},
+      {{"--judge", "ships", "--status", "0", "--stderr", plain_file},
+       "unknown solver ships"},
+      {{"--judge", "fleet_count", "--status", "256", "--stderr", plain_file},
+       "--status wants a whole number from 0 to 255"},
+      {{"--judge", "fleet_count", "--signal", "0", "--stderr", plain_file},
+       "--signal wants a whole number from 1 to 64"},
+      {{"--judge", "fleet_count", "--status", "0", "--stderr", "/no/such"},
+       "cannot read /no/such"},
+      {{"--judge", "fleet_count", "--status", "0", "--stderr", "/tmp"},
+       "cannot read /tmp"},
+      {{"--judge", "fleet_count", "ships", "--status", "0", "--stderr",
+        plain_file},
+       "--judge takes no problem"},
+      {{"ships", "--status", "0"}, "--status goes with --judge only"},
+      {{"--list", "--judge", "fleet_count"}, "does not go with"}};
   for (const auto &[args, message] : table) {
     auto r = stress(args);
     std::string shown;
@@ -212,7 +235,8 @@ TEST(Stress, TakesOptionsInAnyOrder) {
   EXPECT_EQ(help.out.rfind("usage: stress", 0), 0u) << help.out;
   for (const char *option :
        {"--cases", "--seed", "--size", "--timeout", "--jobs", "--minutes",
-        "--save", "--replace", "--list", "--readme-table"})
+        "--save", "--replace", "--list", "--format", "--judge", "--status",
+        "--signal", "--stderr", "--readme-table"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
   auto list = stress({"--seed", "3", "--list"});
@@ -232,6 +256,100 @@ TEST(Stress, TakesOptionsInAnyOrder) {
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.out.rfind("stress removal_walk: 2 cases, seeds 5..6, ", 0), 0u)
       << run.out;
+}
+
+// The manifest as scripts read it: a header, then one line of seven
+// tab-separated fields per solver, saying which may end by their assertion
+// and which write the counter line.
+TEST(Stress, ListsTheSolversForScripts) {
+  auto all = stress({"--list", "--format", "tsv"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  std::istringstream lines(all.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter");
+  std::vector<std::string> rows;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+    rows.push_back(line);
+  }
+  EXPECT_EQ(rows.size(), 21u) << all.out;
+  for (const char *row :
+       {"ships\tfleet_count\treference\tcolumn\tships\t-\t-",
+        "trees\ttree_embed_2\tflawed\tembed\ttrees\t-\tcounter",
+        "trees\ttree_contains_3\talternative\tcontains\ttrees\t-\t-",
+        "removal_walk\tpick_walk\treference\tremoval_walk\tremoval_walk\t"
+        "assertion\t-",
+        "removal_walk\tpick_walk_2\talternative\tremoval_walk\tremoval_walk\t"
+        "assertion\t-"})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  auto one = stress({"--format=tsv", "--list", "removal_walk"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3) << one.out;
+  EXPECT_EQ(one.out.find("\nships\t"), std::string::npos) << one.out;
+}
+
+// One run's end judged by the harness's rule: the verdict line, and exit
+// status 0 for an allowed end, 1 for a fault.
+TEST(Stress, JudgesHowARunEnded) {
+  const std::string report =
+      ": pick_walk_2.cpp:22: int32_t find(const sequence&, int32_t): "
+      "Assertion `false' failed.\n";
+  struct row {
+    const char *solver, *end, *number;
+    std::string err;
+    int status;
+    const char *line_start;
+  };
+  const row table[] = {
+      {"fleet_count", "--status", "0", "", 0, "ok: answered"},
+      {"tree_embed", "--status", "0", "total edjes in kun = 17\n", 0,
+       "ok: answered"},
+      {"tree_contains", "--status", "0", "total edjes in kun = 17\n", 1,
+       "fault: exit 0 with standard error: total edjes"},
+      {"tree_embed", "--status", "0", "total edjes in kun = 17\nmore\n", 1,
+       "fault: exit 0 with standard error"},
+      {"tree_embed", "--status", "0", "total edjes in kun = \n", 1,
+       "fault: exit 0 with standard error"},
+      {"fleet_count", "--status", "1", "fleet_count: field height 9 is bad\n",
+       0, "ok: rejected: fleet_count: field height 9"},
+      {"fleet_count", "--status", "1", "ship_count: field height 9 is bad\n", 1,
+       "fault: exit 1 without one message line: ship_count"},
+      {"fleet_count", "--status", "1", "fleet_count: a\nfleet_count: b\n", 1,
+       "fault: exit 1 without one message line"},
+      {"fleet_count", "--status", "1", "fleet_count: no newline", 1,
+       "fault: exit 1 without one message line"},
+      {"fleet_count", "--status", "1", "", 1,
+       "fault: exit 1 without one message line: (nothing)"},
+      {"fleet_count", "--status", "2", "fleet_count: usage\n", 1,
+       "fault: exit status 2"},
+      {"pick_walk_2", "--signal", "6", "pick_walk_2" + report, 0,
+       "ok: failed assertion: pick_walk_2: pick_walk_2.cpp:22:"},
+      {"pick_walk", "--signal", "6", "pick_walk_2" + report, 1,
+       "fault: killed by signal 6 without its assertion report"},
+      {"fleet_count", "--signal", "6", "fleet_count" + report, 1,
+       "fault: killed by signal 6"},
+      {"pick_walk_2", "--signal", "11", "", 1, "fault: killed by signal 11"},
+      {"pick_walk_2", "--status", "1",
+       "==1==ERROR: AddressSanitizer: heap-buffer-overflow\n", 1,
+       "fault: sanitizer report: ==1==ERROR: AddressSanitizer"},
+      {"fleet_count", "--status", "0",
+       "a\x01"
+       "b\n",
+       1, "fault: exit 0 with standard error: a\\x01b"},
+  };
+  const std::string err_file = temp_path("judged_stderr");
+  for (const auto &r : table) {
+    std::ofstream(err_file, std::ios::binary) << r.err;
+    auto run =
+        stress({"--judge", r.solver, r.end, r.number, "--stderr", err_file});
+    SCOPED_TRACE(std::string(r.solver) + " " + r.end + " " + r.number +
+                 ", standard error: " + r.err);
+    EXPECT_EQ(run.status, r.status) << run.out << run.err;
+    EXPECT_EQ(run.out.rfind(r.line_start, 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 // Cases are drawn from per-case seeds and merged independently of the

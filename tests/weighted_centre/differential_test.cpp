@@ -119,7 +119,11 @@ TEST(WeightedCentreDifferential, TieOrderOfTheSortDecidesTheMedian) {
 // The canonical form must expose a point that is not optimal, or one of
 // the wrong kind, rather than let it pass.
 TEST(WeightedCentreCanonical, ExposesWrongPoints) {
-  const std::string median = "weighted_median_point", scan = "meeting_point";
+  const auto medians_family = support::family_of("weighted_centre", "medians");
+  const auto search_family = support::family_of("weighted_centre", "search");
+  ASSERT_FALSE(medians_family.empty() || search_family.empty());
+  const std::string median = medians_family[0].name;
+  const std::string scan = search_family[0].name;
   ASSERT_EQ(wc::point_rule_of(median), wc::point_rule::lower_medians);
   ASSERT_EQ(wc::point_rule_of(scan), wc::point_rule::first_best_in_scan);
   // Weights 1, 1, 2 at (0, 0), (2, 0), (0, 2): the median point is (0, 2).

@@ -2,6 +2,12 @@
 // and compares standard output, standard error and exit status byte for byte.
 //
 //   case_runner BIN_DIR TABLE SOLVER...
+//   case_runner --inputs DIR TABLE...
+//
+// The second form writes every distinct input of the tables, exactly as a
+// solver would read it (escapes decoded, the final newline as the section
+// says), into DIR/00001, DIR/00002, ... and prints how many it wrote: the
+// seed corpus of the fuzz campaigns.
 //
 // Table format (one file per table):
 //
@@ -23,17 +29,21 @@
 //
 // Section text is taken literally, trailing spaces included; blank lines at
 // the end of a section are dropped. "{solver}" in expected text stands for
-// the name of the solver being run.
+// the name of the solver being run. Every run must also end as the
+// harness's rule allows the solver (an answer, a one-line rejection, or for
+// the removal walk its failed assertion), whatever the table expects.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness/process.hpp"
+#include "harness/run_end.hpp"
 
 namespace {
 
@@ -42,7 +52,7 @@ struct test_case {
   int line = 0;
   std::vector<std::string> only;
   std::string input, out, err;
-  bool have_out = false;
+  bool have_input = false, have_out = false;
   enum { exact, contains, ignore } err_mode = exact;
   int status = 0, signal = 0;
 };
@@ -106,6 +116,7 @@ void close_section(test_case &c, const std::vector<std::string> &header,
   if (name == "input") {
     c.input = join_lines(lines, !has_word(header, "noeol"));
     if (has_word(header, "escaped")) c.input = unescape(c.input, path, line);
+    c.have_input = true;
   } else if (name == "stdout") {
     c.out = join_lines(lines, mode != "noeol");
     c.have_out = true;
@@ -223,6 +234,9 @@ std::string check(const test_case &c, const std::string &solver,
                   const support::run_result &r) {
   std::string problems;
   if (r.timed_out) return "    timed out\n";
+  auto end = support::judge_end(solver, r.status, r.signal, r.err);
+  if (!end.allowed())
+    problems += "    no solver may end so: " + end.what + "\n";
   if (c.signal != 0 && r.signal != c.signal)
     problems += "    expected signal " + std::to_string(c.signal) + ", got " +
                 (r.signal ? "signal " + std::to_string(r.signal)
@@ -258,11 +272,35 @@ bool applies(const test_case &c, const std::string &solver) {
   return false;
 }
 
+// Writes the distinct inputs of TABLES into DIR, in table order.
+int write_inputs(const std::string &dir,
+                 const std::vector<std::string> &tables) {
+  std::set<std::string> seen;
+  int count = 0;
+  for (const auto &table : tables)
+    for (const auto &c : read_table(table)) {
+      if (!c.have_input || !seen.insert(c.input).second) continue;
+      char name[16];
+      std::snprintf(name, sizeof name, "/%05d", ++count);
+      std::ofstream out(dir + name, std::ios::binary);
+      if (!(out << c.input) || !out.flush()) {
+        std::cerr << "case_runner: cannot write " << dir << name << "\n";
+        return 2;
+      }
+    }
+  std::cout << count << (count == 1 ? " input\n" : " inputs\n");
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--inputs")
+    return write_inputs(argv[2],
+                        std::vector<std::string>(argv + 3, argv + argc));
   if (argc < 4) {
-    std::cerr << "usage: case_runner BIN_DIR TABLE SOLVER...\n";
+    std::cerr << "usage: case_runner BIN_DIR TABLE SOLVER...\n"
+              << "       case_runner --inputs DIR TABLE...\n";
     return 2;
   }
   std::string bin_dir = argv[1], table = argv[2];

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "harness/process.hpp"
@@ -52,6 +54,9 @@ TEST(CaseRunner, MismatchesFail) {
       {"expected failure", "=== t\n--- stdout\n--- status 1\n", "true",
        "exit status 1, got exit status 0"},
       {"signal", "=== t\n--- stdout\n--- signal 6\n", "true", "signal 6"},
+      {"an end the harness's rule forbids, though the table expects it",
+       "=== t\n--- stdout\n--- status 1\n", "false",
+       "no solver may end so: exit 1 without one message line"},
   };
   for (const auto &row : rows) {
     auto r = run_table(row.table, row.solver);
@@ -66,6 +71,40 @@ TEST(CaseRunner, OnlyRestrictsTheSolvers) {
   auto r = run_table("=== skipped\n--- only other\n--- stdout\nnever\n", "cat");
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_NE(r.report.find("0 passed, 0 failed"), std::string::npos);
+}
+
+// The fuzz corpus: every input section, of every kind, decoded exactly as
+// the solver reads it; each distinct input once; no file for a case
+// without an input section.
+TEST(CaseRunner, WritesEveryDistinctInput) {
+  const std::string table = ::testing::TempDir() + "case_runner_inputs.cases";
+  const std::string dir = ::testing::TempDir() + "case_runner_inputs";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  std::ofstream(table) << "=== plain\n--- input\n1 2\n\n--- stdout\n"
+                          "=== no input section\n--- stdout\n"
+                          "=== no final newline\n--- input noeol\n1 2\n"
+                          "--- stdout\n"
+                          "=== the plain one again\n--- input\n1 2\n"
+                          "--- stdout\nx\n"
+                          "=== escaped\n--- input escaped noeol\n"
+                          "5\\x00\\\\\n--- stdout\n"
+                          "=== empty\n--- input\n--- stdout\n";
+  auto r =
+      support::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
+                                                    "--inputs", dir, table},
+                           "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "4 inputs\n");
+  auto read = [&](const char *name) {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("00001"), "1 2\n");
+  EXPECT_EQ(read("00002"), "1 2");
+  EXPECT_EQ(read("00003"), std::string("5\0\\", 3));
+  EXPECT_EQ(read("00004"), "");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/00005"));
 }
 
 TEST(CaseRunner, MalformedTableIsAnError) {

@@ -22,7 +22,7 @@ struct usage_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class action { run, list, readme_table, help };
+enum class action { run, list, readme_table, judge, help };
 
 inline const char *const size_names[] = {"small", "medium", "large"};
 
@@ -44,11 +44,18 @@ struct options {
   int jobs = 1;
   std::string save_dir = "stress-failures";
   std::map<std::string, std::string> replace; // solver name -> executable
+  bool tsv = false;                           // --list --format tsv
+  // --judge SOLVER: how one run ended (exit status, or signal when > 0)
+  // and the file holding its standard error.
+  std::string judged;
+  int status = -1, signal = 0;
+  std::string stderr_file;
 };
 
 inline const char *usage_text =
     "usage: stress PROBLEM|all [OPTION...]\n"
-    "       stress --list [PROBLEM|all] | --readme-table | --help\n"
+    "       stress --list [PROBLEM|all] [--format text|tsv] | --readme-table\n"
+    "       stress --judge SOLVER --status N|--signal N --stderr FILE\n"
     "Runs every solver of PROBLEM (or of every problem) on seeded random\n"
     "cases and checks each answer with a brute force or another solver.\n"
     "  --cases N           cases per problem, 1..1000000 (100)\n"
@@ -63,9 +70,26 @@ inline const char *usage_text =
     "  --save DIR          where the input of each solver's first\n"
     "                      disagreement is written (stress-failures)\n"
     "  --replace NAME=PATH run the executable PATH in place of solver NAME\n"
-    "  --list              name the problems and their solvers\n"
+    "  --list              name the problems and their solvers; with\n"
+    "                      --format tsv, one tab-separated line per solver\n"
+    "                      after a header: problem, solver, role, family,\n"
+    "                      folder, abort (\"assertion\" when it may end by "
+    "its\n"
+    "                      failed assertion, else \"-\") and counter\n"
+    "                      (\"counter\" when an answer also writes the\n"
+    "                      counter line on standard error, else \"-\")\n"
+    "  --judge SOLVER      judge one run of SOLVER that ended with exit\n"
+    "                      status N (--status N) or by signal N (--signal N)\n"
+    "                      and wrote FILE (--stderr FILE) on standard error:\n"
+    "                      prints \"ok: ...\" and exits 0 when the run may "
+    "end\n"
+    "                      so, else prints \"fault: ...\" and exits 1\n"
     "  --readme-table      print the README's solver table\n"
     "  --help              print this text\n"
+    "A run may end with exit status 0 and nothing on standard error (or\n"
+    "only the counter line), with exit status 1 and one line \"SOLVER: ...\"\n"
+    "on standard error, or, for an assertion solver, by SIGABRT after its\n"
+    "assertion report; any other end is a fault.\n"
     "Exit status: 0 when every answer was checked and differs at most as\n"
     "documented; 1 on a disagreement, a case not compared or a time-out of\n"
     "a solver that is not a slow revision; 2 on a usage error.\n";
@@ -150,13 +174,25 @@ inline void apply(options &opt, const std::string &name,
   else if (name == "--save") {
     if (value.empty()) throw usage_error("--save wants a directory");
     opt.save_dir = value;
+  } else if (name == "--format") {
+    if (value != "text" && value != "tsv")
+      throw usage_error("--format wants text or tsv, not \"" + value + "\"");
+    opt.tsv = value == "tsv";
+  } else if (name == "--status")
+    opt.status = static_cast<int>(parse_whole(name, value, 0, 255, "255"));
+  else if (name == "--signal")
+    opt.signal = static_cast<int>(parse_whole(name, value, 1, 64, "64"));
+  else if (name == "--stderr") {
+    if (value.empty()) throw usage_error("--stderr wants a file");
+    opt.stderr_file = value;
   } else
     add_replacement(opt, value);
 }
 
 inline bool takes_value(const std::string &name) {
-  for (const char *o : {"--cases", "--seed", "--size", "--timeout", "--minutes",
-                        "--jobs", "--save", "--replace"})
+  for (const char *o :
+       {"--cases", "--seed", "--size", "--timeout", "--minutes", "--jobs",
+        "--save", "--replace", "--format", "--status", "--signal", "--stderr"})
     if (name == o) return true;
   return false;
 }
@@ -186,6 +222,24 @@ inline void check_replacements(const options &opt) {
   }
 }
 
+// The options that belong to one action only.
+inline void check_action_options(const options &opt,
+                                 std::map<std::string, bool> &seen) {
+  if (seen["--format"] && opt.what != action::list)
+    throw usage_error("--format goes with --list only");
+  bool judging = opt.what == action::judge;
+  for (const char *o : {"--status", "--signal", "--stderr"})
+    if (seen[o] && !judging)
+      throw usage_error(std::string(o) + " goes with --judge only");
+  if (!judging) return;
+  if (!support::find_solver(opt.judged))
+    throw usage_error("--judge: unknown solver " + opt.judged +
+                      " (see --list)");
+  if (seen["--status"] == seen["--signal"])
+    throw usage_error("--judge wants one of --status N and --signal N");
+  if (!seen["--stderr"]) throw usage_error("--judge wants --stderr FILE");
+}
+
 // Names the problems: one of the manifest, or "all" for every one.
 inline void resolve_problems(options &opt, const std::string &named) {
   auto names = support::problem_names();
@@ -213,7 +267,14 @@ inline options parse(const std::vector<std::string> &args) {
     auto eq = a.find('=');
     bool inline_value = a.rfind("--", 0) == 0 && eq != std::string::npos;
     if (inline_value) value = a.substr(eq + 1), a = a.substr(0, eq);
-    if (a == "--list" || a == "--readme-table") {
+    if (a == "--judge") {
+      if (!inline_value && i + 1 >= args.size())
+        throw usage_error(a + " needs a solver");
+      if (seen[a]) throw usage_error(a + " is given twice");
+      seen[a] = true;
+      set_action(opt, action::judge, a);
+      opt.judged = inline_value ? value : args[++i];
+    } else if (a == "--list" || a == "--readme-table") {
       if (inline_value) throw usage_error(a + " takes no value");
       set_action(opt, a == "--list" ? action::list : action::readme_table, a);
     } else if (takes_value(a)) {
@@ -228,6 +289,12 @@ inline options parse(const std::vector<std::string> &args) {
       named = a;
     else
       throw usage_error("more than one problem named: " + named + ", " + a);
+  }
+  check_action_options(opt, seen);
+  if (opt.what == action::judge) {
+    if (!named.empty())
+      throw usage_error("--judge takes no problem, not " + named);
+    return opt;
   }
   resolve_problems(opt, named);
   check_replacements(opt);

@@ -1,7 +1,8 @@
 // stress PROBLEM|all [--cases N] [--seed S] [--size small|medium|large]
 //     [--timeout SECONDS] [--jobs N] [--minutes M] [--save DIR]
 //     [--replace SOLVER=PATH]
-// stress --list [PROBLEM|all] | --readme-table | --help
+// stress --list [PROBLEM|all] [--format text|tsv] | --readme-table | --help
+// stress --judge SOLVER --status N|--signal N --stderr FILE
 //
 // Generates seeded random cases of a problem, runs every solver of the
 // problem (the real executables beside this tool) on each, and compares
@@ -16,12 +17,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
+#include "harness/run_end.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/report.hpp"
 #include "tools/stress/runner.hpp"
@@ -44,7 +48,22 @@ void check_registry() {
     }
 }
 
+// One line per solver after a header, for scripts: the tab-separated
+// fields problem, solver, role, family, folder, abort and counter.
+void list_tsv(const stress::options &opt) {
+  std::cout << "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter\n";
+  for (const auto &name : opt.problems)
+    for (const auto &e : support::solvers_of(name)) {
+      auto may = support::allowance_of(e);
+      std::cout << e.problem << '\t' << e.name << '\t' << e.role << '\t'
+                << e.family << '\t' << e.folder << '\t'
+                << (may.assertion ? "assertion" : "-") << '\t'
+                << (may.counter ? "counter" : "-") << '\n';
+    }
+}
+
 void list_problems(const stress::options &opt) {
+  if (opt.tsv) return list_tsv(opt);
   for (const auto &name : opt.problems) {
     std::cout << name << ":";
     for (const auto &e : support::solvers_of(name))
@@ -59,6 +78,27 @@ void readme_table() {
   for (const auto &e : support::manifest())
     std::cout << "| " << e.problem << " | `" << e.name << "` | " << e.role
               << " | `" << e.folder << "/` | " << e.summary << " |\n";
+}
+
+// --judge: the verdict of the one rule on a run that ended as given.
+int judge_run(const stress::options &opt) {
+  std::string err;
+  bool read = false;
+  try {
+    std::ifstream in(opt.stderr_file, std::ios::binary);
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    read = in.is_open() && !in.bad();
+  } catch (const std::ios_base::failure &) { // a directory, for one
+  }
+  if (!read) {
+    std::cerr << "stress: --stderr: cannot read " << opt.stderr_file << "\n"
+              << "run 'stress --help' for the usage\n";
+    return 2;
+  }
+  auto v = support::judge_end(opt.judged, opt.signal ? 0 : opt.status,
+                              opt.signal, err);
+  std::cout << (v.allowed() ? "ok: " : "fault: ") << v.what << "\n";
+  return v.allowed() ? 0 : 1;
 }
 
 std::string self_dir() {
@@ -140,6 +180,8 @@ int main(int argc, char **argv) {
   case stress::action::readme_table:
     readme_table();
     return 0;
+  case stress::action::judge:
+    return judge_run(opt);
   case stress::action::run:
     break;
   }
