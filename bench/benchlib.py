@@ -109,6 +109,15 @@ def read_list(problem, solvers=None, peers=None):
             if line.startswith("ladder "):
                 ladders.update(read_ladder(line, where, known))
                 continue
+            if line.startswith("note "):
+                name, _, text = line[5:].partition(":")
+                if name.strip() not in ladders or not text.strip():
+                    raise Failure(where + ": note LADDER: TEXT expected, "
+                                  "after the ladder")
+                ladder = ladders[name.strip()]
+                ladder["note"] = (ladder.get("note", "") + " " +
+                                  text.strip()).strip()
+                continue
             entry = read_input(problem, line, where, solvers)
             if entry["ladder"] != "fixed" and entry["ladder"] not in ladders:
                 raise Failure(where + ": unknown ladder " + entry["ladder"])
