@@ -79,10 +79,12 @@ def peer_table(build):
 
 
 def split_options(tokens):
-    """Splits 'ARG... solvers: a b peers: c limit: 60' into its parts."""
+    """Splits 'ARG... solvers: a b peers: c limit: 60 peer_runs: 1' into its
+    parts."""
     words, options, key = [], {}, None
     for token in tokens:
-        if token.endswith(":") and token[:-1] in ("solvers", "peers", "limit"):
+        if token.endswith(":") and token[:-1] in ("solvers", "peers", "limit",
+                                                  "peer_runs"):
             key = token[:-1]
             options[key] = []
         elif key:
@@ -150,12 +152,14 @@ def read_input(problem, line, where, solvers):
         raise Failure(where + ": SET INPUT SIZE GENERATOR expected")
     try:
         limit = float(options.get("limit", ["0"])[0])
+        peer_runs = int(options.get("peer_runs", ["0"])[0])
     except ValueError:
-        raise Failure(where + ": limit: wants seconds")
+        raise Failure(where + ": limit: wants seconds, peer_runs: a count")
     return {"problem": problem, "ladder": words[0], "input": words[1],
             "size": words[2], "generator": words[3], "args": words[4:],
             "solvers": options.get("solvers", list(solvers or [])),
-            "peers": options.get("peers", []), "limit": limit}
+            "peers": options.get("peers", []), "limit": limit,
+            "peer_runs": peer_runs}
 
 
 def log_model(model, n):
