@@ -79,6 +79,23 @@ def fake_old_build(tmp):
     return folder
 
 
+def noisy_build(build, tmp):
+    """A build whose pick_walk answers right but writes on standard error:
+    the stress tool's rule makes that a fault."""
+    folder = os.path.join(tmp, "noisy")
+    os.makedirs(os.path.join(folder, "bin"))
+    os.symlink(os.path.join(build, "tools"), os.path.join(folder, "tools"))
+    for name in ("stress", "pick_walk_2"):
+        os.symlink(os.path.join(build, "bin", name),
+                   os.path.join(folder, "bin", name))
+    program = os.path.join(folder, "bin", "pick_walk")
+    with open(program, "w") as f:
+        f.write("#!/bin/sh\necho noise >&2\nexec %s\n" %
+                os.path.join(build, "bin", "pick_walk"))
+    os.chmod(program, 0o755)
+    return folder
+
+
 def bench_run(build, tmp):
     csv_path = os.path.join(tmp, "results.csv")
     command = [sys.executable, os.path.join(ROOT, "bench", "run"), "--scale",
@@ -113,6 +130,14 @@ def bench_run(build, tmp):
         outputs = {r["solver"]: r["old_output"] for r in csv.DictReader(f)}
     check(outputs == {"pick_walk": "differs", "pick_walk_2": ""},
           "old outputs %s" % outputs)
+    noisy = run(command + ["--first", "1", "--build", noisy_build(build, tmp),
+                           "--csv", os.path.join(tmp, "noisy.csv"),
+                           "removal_walk"])
+    with open(os.path.join(tmp, "noisy.csv"), newline="") as f:
+        judged = {r["solver"]: r["verdict"] for r in csv.DictReader(f)}
+    check(noisy.returncode == 1 and judged == {"pick_walk": "fault",
+                                                "pick_walk_2": "agrees"},
+          "a run with standard error passes: %s %s" % (judged, noisy.stderr))
     return csv_path
 
 
