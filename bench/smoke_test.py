@@ -66,6 +66,25 @@ def compare_cases(build, tmp):
         check(got == want, "compare case %d: %s, expected %s" % (k, got, want))
 
 
+def floor_cases(build):
+    """The floor reader on every problem's example: it reads exactly the
+    example's tokens, and stops with one line when the last one is cut."""
+    listing = run([os.path.join(build, "bin", "stress"), "--list", "--format",
+                   "tsv"]).stdout.splitlines()[1:]
+    floor = os.path.join(build, "tools", "floor")
+    for problem in sorted({line.split("\t")[0] for line in listing}):
+        with open(os.path.join(ROOT, "examples", problem + ".txt")) as f:
+            words = f.read().split()
+        whole = run([floor, problem], input=" ".join(words) + "\n")
+        check(whole.returncode == 0 and
+              whole.stdout.startswith("%d tokens," % len(words)),
+              "floor %s on its example: %r" % (problem, whole.stdout))
+        cut = run([floor, problem], input=" ".join(words[:-1]))
+        check(cut.returncode == 1 and cut.stderr.startswith("floor: ") and
+              len(cut.stderr.splitlines()) == 1,
+              "floor %s on a cut example: %r" % (problem, cut.stderr))
+
+
 def fake_old_build(tmp):
     """An "old build" whose pick_walk writes a wrong answer and which has no
     pick_walk_2: the run must flag the changed bytes and go on without the
@@ -199,6 +218,7 @@ def main():
     tmp = tempfile.mkdtemp(prefix="bench-smoke-")
     try:
         compare_cases(build, tmp)
+        floor_cases(build)
         bench_report(tmp, bench_run(build, tmp))
     finally:
         shutil.rmtree(tmp)
