@@ -19,6 +19,7 @@
 //                         that fail a wide pattern vertex together
 // PATTERN: path, random, star, caterpillar (spine M / 5) as above;
 //          spider         centre 1 with max(3, sqrt(M)) legs of equal length
+//          spider:L       centre 1 with L legs of nearly equal length
 //          short_spider   centre 1 with (M - 1) / 2 legs of length 2
 //          embed          a random connected part of the host, relabelled:
 //                         always contained
@@ -58,6 +59,8 @@ tree shape(support::rng &rng, const std::string &kind, int n) {
   if (kind == "star_of_paths")
     return trees_test::spider_tree(n, legs_for(n, 1));
   if (kind == "spider") return trees_test::spider_tree(n, legs_for(n, 3));
+  if (kind.rfind("spider:", 0) == 0 && std::atoi(kind.c_str() + 7) > 0)
+    return trees_test::spider_tree(n, std::atoi(kind.c_str() + 7));
   if (kind == "legs_and_leaves" || kind == "short_spider") {
     // Legs hang from branch roots of the centre: a leg of length L is a
     // branch root with a path of L - 1 below it.

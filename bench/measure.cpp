@@ -1,6 +1,6 @@
 // measure RUNS LIMIT OUTPUT PROGRAM [ARG...] < input: runs PROGRAM RUNS
 // times on the same input, each run writing its standard output to the
-// file OUTPUT (standard error is discarded), and prints
+// file OUTPUT and its standard error to OUTPUT.err, and prints
 //   "median_s min_s max_s peak_rss_kib status"
 // of the runs. LIMIT is a wall-time limit in seconds per run (0: none); a
 // run that reaches it is killed, the status is "timeout" and no further run
@@ -37,10 +37,11 @@ void arm(double seconds) {
 
 [[noreturn]] void start(const char *output, char **argv) {
   int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  int null = open("/dev/null", O_WRONLY);
-  if (out < 0 || null < 0) _exit(126);
+  std::string errors = std::string(output) + ".err";
+  int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 || err < 0) _exit(126);
   dup2(out, 1);
-  dup2(null, 2);
+  dup2(err, 2);
   execv(argv[0], argv);
   _exit(127);
 }

@@ -1,7 +1,7 @@
 """bench.smoke: bench/run and bench/report on the two smallest rungs of the
 removal walk ladder, in a temporary folder, and the comparer's verdicts on
-hand-made answers. Checks rows, verdicts, the table and the plot; never a
-time.
+hand-made answers. Checks rows, verdicts, the floor, an old build's changed
+bytes, the table, the plot and the report's errors; never a time.
 
 usage: smoke_test.py BUILD_DIR
 """
@@ -66,12 +66,61 @@ def compare_cases(build, tmp):
         check(got == want, "compare case %d: %s, expected %s" % (k, got, want))
 
 
+def floor_cases(build):
+    """The floor reader on every problem's example: it reads exactly the
+    example's tokens, and stops with one line when the last one is cut."""
+    listing = run([os.path.join(build, "bin", "stress"), "--list", "--format",
+                   "tsv"]).stdout.splitlines()[1:]
+    floor = os.path.join(build, "tools", "floor")
+    for problem in sorted({line.split("\t")[0] for line in listing}):
+        with open(os.path.join(ROOT, "examples", problem + ".txt")) as f:
+            words = f.read().split()
+        whole = run([floor, problem], input=" ".join(words) + "\n")
+        check(whole.returncode == 0 and
+              whole.stdout.startswith("%d tokens," % len(words)),
+              "floor %s on its example: %r" % (problem, whole.stdout))
+        cut = run([floor, problem], input=" ".join(words[:-1]))
+        check(cut.returncode == 1 and cut.stderr.startswith("floor: ") and
+              len(cut.stderr.splitlines()) == 1,
+              "floor %s on a cut example: %r" % (problem, cut.stderr))
+
+
+def fake_old_build(tmp):
+    """An "old build" whose pick_walk writes a wrong answer and which has no
+    pick_walk_2: the run must flag the changed bytes and go on without the
+    missing one."""
+    folder = os.path.join(tmp, "old")
+    os.makedirs(os.path.join(folder, "bin"))
+    program = os.path.join(folder, "bin", "pick_walk")
+    with open(program, "w") as f:
+        f.write("#!/bin/sh\ncat > /dev/null\necho 1\n")
+    os.chmod(program, 0o755)
+    return folder
+
+
+def noisy_build(build, tmp):
+    """A build whose pick_walk answers right but writes on standard error:
+    the stress tool's rule makes that a fault."""
+    folder = os.path.join(tmp, "noisy")
+    os.makedirs(os.path.join(folder, "bin"))
+    os.symlink(os.path.join(build, "tools"), os.path.join(folder, "tools"))
+    for name in ("stress", "pick_walk_2"):
+        os.symlink(os.path.join(build, "bin", name),
+                   os.path.join(folder, "bin", name))
+    program = os.path.join(folder, "bin", "pick_walk")
+    with open(program, "w") as f:
+        f.write("#!/bin/sh\necho noise >&2\nexec %s\n" %
+                os.path.join(build, "bin", "pick_walk"))
+    os.chmod(program, 0o755)
+    return folder
+
+
 def bench_run(build, tmp):
     csv_path = os.path.join(tmp, "results.csv")
-    result = run([sys.executable, os.path.join(ROOT, "bench", "run"),
-                  "--scale", "--first", "2", "--runs", "1", "--no-build",
-                  "--build", build, "--inputs", os.path.join(tmp, "inputs"),
-                  "--csv", csv_path, "removal_walk"])
+    command = [sys.executable, os.path.join(ROOT, "bench", "run"), "--scale",
+               "--first", "2", "--runs", "1", "--no-build", "--build", build,
+               "--inputs", os.path.join(tmp, "inputs"), "--csv", csv_path]
+    result = run(command + ["removal_walk"])
     check(result.returncode == 0, "bench/run failed: " + result.stderr)
     check("[1/4] pick_walk on removal_walk_zigzag_12k" in result.stderr,
           "bench/run reports no progress")
@@ -85,36 +134,83 @@ def bench_run(build, tmp):
     check(got == want, "CSV rows %s" % got)
     check(all(r["ratio"] == "1" for r in rows if r["solver"] == "pick_walk"),
           "the reference's ratio is not 1")
-    bad = run([sys.executable, os.path.join(ROOT, "bench", "run"), "--no-build",
-               "--build", build, "nosuch"])
-    check(bad.returncode == 2 and "nosuch" in bad.stderr,
-          "an unknown name is not an error")
+    for r in rows:
+        floor, median = float(r["floor_s"] or 0), float(r["median_s"])
+        check(floor > 0 and abs(float(r["x_floor"]) - median / floor) <=
+              0.01 * median / floor, "no floor or a wrong x floor: %s" % r)
+    bad = run(command[:2] + ["--no-build", "--build", build, "nosuch"])
+    check(bad.returncode == 2 and "nosuch" in bad.stderr and
+          "Traceback" not in bad.stderr, "an unknown name is not an error")
+    old = run(command + ["--first", "1", "--old", fake_old_build(tmp),
+                         "--csv", os.path.join(tmp, "old.csv"), "removal_walk"])
+    check(old.returncode == 1 and "has no pick_walk_2" in old.stderr,
+          "changed bytes of the old build pass: " + old.stderr)
+    with open(os.path.join(tmp, "old.csv"), newline="") as f:
+        outputs = {r["solver"]: r["old_output"] for r in csv.DictReader(f)}
+    check(outputs == {"pick_walk": "differs", "pick_walk_2": ""},
+          "old outputs %s" % outputs)
+    noisy = run(command + ["--first", "1", "--build", noisy_build(build, tmp),
+                           "--csv", os.path.join(tmp, "noisy.csv"),
+                           "removal_walk"])
+    with open(os.path.join(tmp, "noisy.csv"), newline="") as f:
+        judged = {r["solver"]: r["verdict"] for r in csv.DictReader(f)}
+    check(noisy.returncode == 1 and judged == {"pick_walk": "fault",
+                                                "pick_walk_2": "agrees"},
+          "a run with standard error passes: %s %s" % (judged, noisy.stderr))
     return csv_path
 
 
-def bench_report(tmp, csv_path):
+def report_command(tmp, *args):
     readme = os.path.join(tmp, "README.md")
     with open(readme, "w") as f:
         f.write("# copy\n\n%s\nold table\n%s\nafter\n" % (BEGIN, END))
-    plots = os.path.join(tmp, "plots")
-    report = os.path.join(ROOT, "bench", "report")
     python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") \
         else sys.executable
-    result = run([python, report, "--csv", csv_path, "--readme", readme,
-                  "--plots", plots])
-    check(result.returncode == 0, "bench/report failed: " + result.stderr)
+    result = run([python, os.path.join(ROOT, "bench", "report"), "--readme",
+                  readme, "--plots", os.path.join(tmp, "plots")] + list(args))
     text = open(readme).read()
-    block = text[text.find(BEGIN):text.find(END)]
+    return result, text, text[text.find(BEGIN):text.find(END)]
+
+
+def bench_report(tmp, csv_path):
+    result, text, block = report_command(tmp, "--csv", csv_path)
+    check(result.returncode == 0, "bench/report failed: " + result.stderr)
     check("old table" not in text and text.endswith("after\n"),
           "the table did not replace the block between the markers")
     check(block.count("| removal_walk |") == 2,
           "the table lacks one row per solver:\n" + block)
-    svg = os.path.join(plots, "removal_walk.svg")
-    if "matplotlib is missing" in result.stderr:
+    check("From `results.csv`" in block and "× floor" in block,
+          "the table names no CSV or lacks the floor:\n" + block)
+    if "no matplotlib" in result.stderr:
         print("matplotlib is missing: the plot is not checked")
-        return
-    root = ET.parse(svg).getroot()
-    check(root.tag.endswith("svg"), "removal_walk.svg is not an SVG")
+        check("![" not in block, "a link to a plot that was not drawn")
+    else:
+        root = ET.parse(os.path.join(tmp, "plots", "removal_walk.svg")).getroot()
+        check(root.tag.endswith("svg"), "removal_walk.svg is not an SVG")
+        check("](plots/removal_walk.svg)" in block, "no link to the plot")
+    # Fixed inputs only: no ladder table and no plot, so no link either.
+    with open(csv_path, newline="") as f:
+        rows = list(csv.DictReader(f))
+    fixed = os.path.join(tmp, "fixed.csv")
+    with open(fixed, "w", newline="") as f:
+        writer = csv.DictWriter(f, rows[0].keys(), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(dict(r, ladder="fixed") for r in rows)
+    shutil.rmtree(os.path.join(tmp, "plots"), ignore_errors=True)
+    result, _, block = report_command(tmp, "--csv", fixed)
+    check(result.returncode == 0 and "| size axis |" not in block and
+          "![" not in block and block.count("| removal_walk |") == 4,
+          "fixed rows only: an empty table or a dead link:\n" + block)
+    with open(os.path.join(tmp, "bad.csv"), "w") as f:
+        f.write("problem,size\nremoval_walk,12500\n")
+    errors = [("--csv", os.path.join(tmp, "missing.csv")),
+              ("--csv", os.path.join(tmp, "bad.csv")),
+              ("--csv", csv_path, "--readme", os.path.join(tmp, "none.md"))]
+    for args in errors:
+        result, _, _ = report_command(tmp, *args)
+        check(result.returncode == 2 and len(result.stderr.splitlines()) == 1
+              and not result.stdout, "bench/report %s: exit %d, %r" % (
+                  " ".join(args), result.returncode, result.stderr))
 
 
 def main():
@@ -122,6 +218,7 @@ def main():
     tmp = tempfile.mkdtemp(prefix="bench-smoke-")
     try:
         compare_cases(build, tmp)
+        floor_cases(build)
         bench_report(tmp, bench_run(build, tmp))
     finally:
         shutil.rmtree(tmp)

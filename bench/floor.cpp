@@ -1,0 +1,169 @@
+// floor PROBLEM < input: the least a solver of PROBLEM must do with its
+// input. Reads standard input with read(2) in 64 KiB blocks and parses the
+// tokens the problem's solvers read (numbers as 64-bit decimal integers,
+// words as runs of non-space bytes), then prints their count and a checksum
+// so that no parse can be left out. bench/run times it over every input; a
+// solver's time divided by this one is its distance from the floor.
+// Exit status 1, with one line on standard error, when the input ends early
+// or a number is malformed; 2 on a usage error.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+class Tokens {
+public:
+  // A decimal integer with an optional sign, wrapped to 64 bits.
+  uint64_t number() {
+    int c = skip_space();
+    bool negative = c == '-';
+    if (c == '-' || c == '+') c = next();
+    if (c < '0' || c > '9') fail("a number expected");
+    uint64_t value = 0;
+    while (c >= '0' && c <= '9') {
+      value = value * 10 + static_cast<uint64_t>(c - '0');
+      c = next();
+    }
+    if (c >= 0 && !space(c)) fail("a number expected");
+    return add(negative ? 0 - value : value);
+  }
+
+  // A word: the sum of its bytes and its length.
+  uint64_t word() {
+    int c = skip_space();
+    uint64_t value = 0, length = 0;
+    while (c >= 0 && !space(c)) {
+      value += static_cast<unsigned char>(c);
+      ++length;
+      c = next();
+    }
+    return add(value + (length << 32));
+  }
+
+  void numbers(uint64_t count) {
+    for (uint64_t k = 0; k < count; ++k) number();
+  }
+
+  void words(uint64_t count) {
+    for (uint64_t k = 0; k < count; ++k) word();
+  }
+
+  void report() const {
+    std::printf("%llu tokens, checksum %llu\n",
+                static_cast<unsigned long long>(count_),
+                static_cast<unsigned long long>(sum_));
+  }
+
+private:
+  static bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+  [[noreturn]] static void fail(const char *what) {
+    std::fprintf(stderr, "floor: %s\n", what);
+    std::exit(1);
+  }
+
+  uint64_t add(uint64_t value) {
+    ++count_;
+    sum_ = sum_ * 31 + value;
+    return value;
+  }
+
+  int next() {
+    if (at_ == end_ && !refill()) return -1;
+    return static_cast<unsigned char>(*at_++);
+  }
+
+  int skip_space() {
+    int c = next();
+    while (c >= 0 && space(c)) c = next();
+    if (c < 0) fail("the input ended early");
+    return c;
+  }
+
+  bool refill() {
+    ssize_t got;
+    do got = read(0, block_, sizeof block_);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) fail(std::strerror(errno));
+    at_ = block_;
+    end_ = block_ + got;
+    return got > 0;
+  }
+
+  char block_[1 << 16];
+  const char *at_ = block_, *end_ = block_;
+  uint64_t count_ = 0, sum_ = 0;
+};
+
+// One reading per problem, in the order of its input format.
+void read_ships(Tokens &in) {
+  in.number();
+  in.words(in.number());
+  in.numbers(3);
+}
+
+void read_trees(Tokens &in) {
+  for (uint64_t t = in.number(); t > 0; --t) {
+    for (int tree = 0; tree < 2; ++tree) {
+      uint64_t n = in.number();
+      in.numbers(n > 0 ? 2 * (n - 1) : 0);
+    }
+  }
+}
+
+void read_sink_groups(Tokens &in) {
+  uint64_t n = in.number(), m = in.number();
+  in.words(n);
+  in.words(2 * m);
+}
+
+void read_pairs(Tokens &in) { in.numbers(2 * in.number()); }
+
+void read_superstring(Tokens &in) {
+  for (uint64_t t = in.number(); t > 0; --t) in.words(in.number());
+}
+
+void read_weighted_centre(Tokens &in) { in.numbers(3 * in.number()); }
+
+void read_count_then_numbers(Tokens &in) { in.numbers(in.number()); }
+
+struct Reading {
+  std::string_view problem;
+  void (*read)(Tokens &);
+};
+
+constexpr Reading readings[] = {
+    {"ships", read_ships},
+    {"trees", read_trees},
+    {"sink_groups", read_sink_groups},
+    {"segment_chains", read_pairs},
+    {"superstring", read_superstring},
+    {"weighted_centre", read_weighted_centre},
+    {"sequence_term", read_count_then_numbers},
+    {"move_direction", read_pairs},
+    {"removal_walk", read_count_then_numbers},
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  for (const Reading &reading : readings) {
+    if (argc == 2 && reading.problem == argv[1]) {
+      static Tokens in;
+      reading.read(in);
+      in.report();
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "usage: floor PROBLEM < input (PROBLEM: ships, trees, "
+                       "sink_groups, segment_chains, superstring, "
+                       "weighted_centre, sequence_term, move_direction, "
+                       "removal_walk)\n");
+  return 2;
+}
