@@ -74,10 +74,12 @@ inline std::string size_of(const std::string &input) {
   int marked = 0;
   for (const auto &row : f->rows)
     for (int c = 0; c < f->w; ++c) marked += row[c] != '.';
-  return std::to_string(f->w) + " columns, " + std::to_string(f->h) +
-         " rows, " + std::to_string(marked) + " marked cells, quotas " +
-         std::to_string(f->q1) + " " + std::to_string(f->q2) + " " +
-         std::to_string(f->q3);
+  auto count = [](int n, const std::string &what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  return count(f->w, "column") + ", " + count(f->h, "row") + ", " +
+         count(marked, "marked cell") + ", quotas " + std::to_string(f->q1) +
+         " " + std::to_string(f->q2) + " " + std::to_string(f->q3);
 }
 
 } // namespace ships_test

@@ -1,7 +1,7 @@
 // Reduction steps for tree pairs: drop cases; replace the host or the
-// pattern by the part on one side of one of its edges (smallest parts
-// first); drop leaves of the host or of the pattern. Every step keeps each
-// tree a tree of at least one vertex, numbered 1..n in the old order with
+// pattern by the subtree of one of its vertices, rooted at vertex 1
+// (smallest first); drop leaves of the host or of the pattern. Every step keeps
+// each tree a tree of at least one vertex, numbered 1..n in the old order with
 // its edges in their old order, so equal-degree neighbours keep their
 // input order.
 #pragma once
@@ -38,44 +38,40 @@ inline std::vector<std::vector<int>> neighbours(const tree &t) {
   return adjacent;
 }
 
-// The vertices on b's side of the edge a-b, as a mark per vertex.
-inline std::vector<char> side_of(const tree &t, int a, int b) {
+// The tree rooted at vertex 1: each vertex's parent (0 for the root) and
+// the vertices in breadth-first order.
+struct rooted {
+  std::vector<int> parent, order;
+};
+
+inline rooted root_at_1(const tree &t) {
   auto adjacent = neighbours(t);
-  std::vector<char> inside(t.n + 1, 0);
-  std::vector<int> todo{b};
-  inside[a] = inside[b] = 1;
-  while (!todo.empty()) {
-    int v = todo.back();
-    todo.pop_back();
-    for (int u : adjacent[v])
-      if (!inside[u]) inside[u] = 1, todo.push_back(u);
-  }
-  inside[a] = 0;
-  return inside;
+  rooted r{std::vector<int>(t.n + 1, 0), {1}};
+  for (std::size_t i = 0; i < r.order.size(); ++i)
+    for (int u : adjacent[r.order[i]])
+      if (u != r.parent[r.order[i]])
+        r.parent[u] = r.order[i], r.order.push_back(u);
+  return r;
 }
 
-// Both sides of every edge a-b, smallest first: (vertices on the side,
-// (edge index, 1 for b's side and 0 for a's)).
-inline std::vector<std::pair<int, std::pair<int, int>>>
-sides_by_size(const tree &t) {
-  auto adjacent = neighbours(t);
-  std::vector<int> parent(t.n + 1, 0), order{1}, size(t.n + 1, 1);
-  for (std::size_t i = 0; i < order.size(); ++i)
-    for (int u : adjacent[order[i]])
-      if (u != parent[order[i]]) parent[u] = order[i], order.push_back(u);
-  for (std::size_t i = order.size(); i-- > 1;)
-    size[parent[order[i]]] += size[order[i]];
-  std::vector<std::pair<int, std::pair<int, int>>> sides;
-  for (int e = 0; e < static_cast<int>(t.edges.size()); ++e) {
-    auto [a, b] = t.edges[e];
-    int towards_b = parent[b] == a ? size[b] : t.n - size[a];
-    sides.push_back({towards_b, {e, 1}});
-    sides.push_back({t.n - towards_b, {e, 0}});
-  }
-  std::stable_sort(
-      sides.begin(), sides.end(),
-      [](const auto &x, const auto &y) { return x.first < y.first; });
-  return sides;
+// The vertices outside the subtree of v (rooted at vertex 1), as marks.
+inline std::vector<char> outside_subtree(const rooted &r, int v) {
+  std::vector<char> outside(r.parent.size(), 1);
+  outside[v] = 0;
+  for (int u : r.order)
+    if (r.parent[u] != 0 && !outside[r.parent[u]]) outside[u] = 0;
+  return outside;
+}
+
+// The vertices other than the root, smallest subtree first.
+inline std::vector<int> subtree_roots(const tree &t, const rooted &r) {
+  std::vector<int> size(t.n + 1, 1), roots;
+  for (std::size_t i = r.order.size(); i-- > 1;)
+    size[r.parent[r.order[i]]] += size[r.order[i]];
+  for (int v = 2; v <= t.n; ++v) roots.push_back(v);
+  std::stable_sort(roots.begin(), roots.end(),
+                   [&](int a, int b) { return size[a] < size[b]; });
+  return roots;
 }
 
 inline std::vector<int> leaves_of(const tree &t) {
@@ -96,14 +92,11 @@ inline void add_tree_steps(support::reductions &out,
     changed[k].*which = std::move(replaced);
     return input_text(changed);
   };
-  auto sides = sides_by_size(t);
-  out.push_back({sides.size(), [t, sides, with](std::size_t i) {
-                   auto [a, b] = t.edges[sides[i].second.first];
-                   if (!sides[i].second.second) std::swap(a, b);
-                   auto inside = side_of(t, a, b);
-                   for (char &in : inside) in = !in;
+  auto r = root_at_1(t);
+  auto roots = subtree_roots(t, r);
+  out.push_back({roots.size(), [t, r, roots, with](std::size_t i) {
                    return std::optional<std::string>(
-                       with(without_vertices(t, inside)));
+                       with(without_vertices(t, outside_subtree(r, roots[i]))));
                  }});
   auto leaves = leaves_of(t);
   support::add_drops(out, leaves.size(), 0,

@@ -74,13 +74,14 @@ inline void print_shrunk(const options &opt, const problem &p,
     std::printf("    shrinking ran out of its %gs budget before the input was "
                 "minimal\n",
                 opt.shrink_seconds);
-  if (m.steps == 0)
-    std::printf("    no reduction step keeps the difference (%s); input %s\n",
+  if (m.steps == 0 && m.minimal)
+    std::printf("    already minimal, no reduction step keeps the difference "
+                "(%s), input %s\n",
                 p.size_of(m.input).c_str(), saved.c_str());
   else
     std::printf("    shrunk from %s to %s in %lld step%s, input %s\n",
-                p.size_of(s.input).c_str(), p.size_of(m.input).c_str(), m.steps,
-                m.steps == 1 ? "" : "s", saved.c_str());
+                p.size_of(s.input).c_str(), p.size_of(m.input).c_str(),
+                m.steps, m.steps == 1 ? "" : "s", saved.c_str());
   std::printf("%s    expected on it (%s):\n%s    actual on it:\n%s",
               indent(excerpt(m.input)).c_str(), s.expected_from.c_str(),
               indent(m.expected).c_str(), indent(m.actual).c_str());
