@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -79,9 +80,6 @@ first_showing(const std::vector<std::string> &candidates, Shows shows_on) {
   return std::nullopt;
 }
 
-// Failed candidates up to this size are remembered.
-inline constexpr std::size_t max_remembered = 1 << 16;
-
 // Shrinks solver self's example s; `tried` counts the candidates run.
 inline shrunk_sample shrink(const problem &p, const problem_run &r,
                             const options &opt, std::size_t self, outcome what,
@@ -93,9 +91,11 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
   auto shows_on = [&](const std::string &input) {
     return shows(p, r, opt, self, what, s, input);
   };
-  // Inputs already found not to show the difference (steps often give the
-  // same input, and do again in the next pass): they are not run again.
-  std::unordered_set<std::string> failed;
+  // Hashes of the inputs already found not to show the difference (steps
+  // often give the same input, and do again in the next pass): they are
+  // not run again.
+  std::unordered_set<std::size_t> failed;
+  const std::hash<std::string> hash;
   support::reductions steps = p.reduce(best.input);
   std::size_t kind = 0, index = 0;
   bool kept_in_pass = false;
@@ -117,7 +117,7 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
            batch.size() < static_cast<std::size_t>(opt.jobs);
          ++index)
       if (auto candidate = steps[kind].make(index);
-          candidate && !failed.count(*candidate) &&
+          candidate && !failed.count(hash(*candidate)) &&
           std::find(batch.begin(), batch.end(), *candidate) == batch.end()) {
         batch.push_back(std::move(*candidate));
         at.push_back(index);
@@ -130,7 +130,7 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
     auto found = first_showing(batch, shows_on);
     for (std::size_t i = 0; i < batch.size() && (!found || i < found->first);
          ++i)
-      if (batch[i].size() <= max_remembered) failed.insert(batch[i]);
+      failed.insert(hash(batch[i]));
     if (!found) continue;
     best.input = std::move(batch[found->first]);
     best.expected = std::move(found->second.expected);
@@ -159,6 +159,9 @@ inline void shrink_examples(const problem &p, const options &opt,
       auto start = clock_type::now();
       long long tried = 0;
       sample &s = **example;
+      std::fprintf(stderr, "stress %s: shrinking %s's %s (%s)\n",
+                   r.name.c_str(), r.solvers[i].name.c_str(), label,
+                   p.size_of(s.input).c_str());
       s.shrunk = shrink(p, r, opt, i, what, s, tried);
       std::fprintf(
           stderr,
