@@ -4,6 +4,7 @@
 // report whatever the number of jobs.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -49,19 +50,19 @@ inline std::string save_input(const options &opt, const std::string &problem,
   return "saved to " + path;
 }
 
-// The first `most` lines of a text, and how many more the file holds.
-inline std::string excerpt(const std::string &text, int most = 60) {
+// The start of a text, at most `lines` lines and `bytes` bytes, and how
+// much more the saved file holds.
+inline std::string excerpt(const std::string &text, int lines = 60,
+                           std::size_t bytes = 4000) {
   std::size_t end = 0;
-  for (int lines = 0; lines < most; ++lines) {
-    end = text.find('\n', end);
-    if (end == std::string::npos) return text;
-    ++end;
+  for (int line = 0; line < lines && end < text.size(); ++line) {
+    std::size_t next = text.find('\n', end);
+    end = next == std::string::npos ? text.size() : next + 1;
   }
+  end = std::min(end, bytes);
   if (end >= text.size()) return text;
-  long long more = 0;
-  for (std::size_t i = end; i < text.size(); ++i) more += text[i] == '\n';
-  return text.substr(0, end) + "... (" + std::to_string(more) +
-         " more lines in the saved file)\n";
+  return text.substr(0, end) + (text[end - 1] == '\n' ? "" : "\n") + "... (" +
+         std::to_string(text.size() - end) + " more bytes in the saved file)\n";
 }
 
 // The shrunk form of solver i's example: its size against the drawn one,
@@ -80,8 +81,8 @@ inline void print_shrunk(const options &opt, const problem &p,
                 p.size_of(m.input).c_str(), saved.c_str());
   else
     std::printf("    shrunk from %s to %s in %lld step%s, input %s\n",
-                p.size_of(s.input).c_str(), p.size_of(m.input).c_str(),
-                m.steps, m.steps == 1 ? "" : "s", saved.c_str());
+                p.size_of(s.input).c_str(), p.size_of(m.input).c_str(), m.steps,
+                m.steps == 1 ? "" : "s", saved.c_str());
   std::printf("%s    expected on it (%s):\n%s    actual on it:\n%s",
               indent(excerpt(m.input)).c_str(), s.expected_from.c_str(),
               indent(m.expected).c_str(), indent(m.actual).c_str());

@@ -117,7 +117,8 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
            batch.size() < static_cast<std::size_t>(opt.jobs);
          ++index)
       if (auto candidate = steps[kind].make(index);
-          candidate && !failed.count(hash(*candidate)) &&
+          candidate && *candidate != best.input &&
+          !failed.count(hash(*candidate)) &&
           std::find(batch.begin(), batch.end(), *candidate) == batch.end()) {
         batch.push_back(std::move(*candidate));
         at.push_back(index);
