@@ -27,6 +27,7 @@ struct solver_run {
   bool clean = false; // exited by itself with status 0
   std::string canon;  // canonical answer, or a line describing the failure
   double seconds = 0;
+  int status = 0, signal = 0; // how the run ended
 };
 
 inline constexpr int judge_brute = -1;
@@ -45,6 +46,8 @@ inline solver_run canonical_run(const problem &p, const std::string &solver,
   solver_run run;
   run.seconds = r.seconds;
   run.timed_out = r.timed_out;
+  run.status = r.status;
+  run.signal = r.signal;
   if (r.timed_out) return run;
   auto end = support::judge_end(solver, r.status, r.signal, r.err);
   run.clean = end.kind == support::end_kind::answered;
@@ -115,12 +118,32 @@ judge_case(const problem &p, const std::vector<support::solver_entry> &solvers,
   return verdicts;
 }
 
-// A case kept as an example: its number, seed and input, and for a
-// disagreement the two answers and who gave the expected one.
+// How a failed run ended ("signal 6", "exit status 1"); empty for a clean
+// run or a time-out.
+inline std::string failure_of(const solver_run &run) {
+  if (run.clean || run.timed_out) return "";
+  if (run.signal != 0) return "signal " + std::to_string(run.signal);
+  return "exit status " + std::to_string(run.status);
+}
+
+// An example's input made as small as the problem's reduction steps allow
+// with the same difference showing, and the two answers on it.
+struct shrunk_sample {
+  std::string input, expected, actual;
+  long long steps = 0; // reductions kept
+  bool minimal = true; // false: the time budget ran out first
+};
+
+// A case kept as an example: its number, seed and input, the two answers,
+// who gave the expected one (judge) and how the solver's run failed, if it
+// did.
 struct sample {
   long long index = 0;
   std::uint64_t seed = 0;
   std::string input, expected, expected_from, actual;
+  int judge = judge_none;
+  std::string failure;
+  std::optional<shrunk_sample> shrunk;
 };
 
 struct tally {
@@ -156,10 +179,22 @@ inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
   return solvers[judge].name;
 }
 
-inline sample sample_of(const case_result &c, std::string expected = "",
-                        std::string from = "", std::string actual = "") {
-  return {c.index,         c.seed,           c.input, std::move(expected),
-          std::move(from), std::move(actual)};
+// Solver i's example from case c.
+inline sample sample_of(const case_result &c, std::size_t i,
+                        const std::vector<support::solver_entry> &solvers) {
+  int judge = c.verdicts[i].judge;
+  std::string expected = judge == judge_brute  ? *c.brute[i]
+                         : judge == judge_none ? "a clean exit\n"
+                                               : c.runs[judge].canon;
+  return {c.index,
+          c.seed,
+          c.input,
+          std::move(expected),
+          judge_name(solvers, judge),
+          c.runs[i].canon,
+          judge,
+          failure_of(c.runs[i]),
+          std::nullopt};
 }
 
 // Whether case c is a smaller documented example than the kept one (the
@@ -174,12 +209,7 @@ merge_disagreement(tally &t, const case_result &c, std::size_t i,
                    const std::vector<support::solver_entry> &solvers) {
   ++t.disagreed;
   if (t.first_disagreement && t.first_disagreement->index < c.index) return;
-  int judge = c.verdicts[i].judge;
-  std::string expected = judge == judge_brute  ? *c.brute[i]
-                         : judge == judge_none ? "a clean exit\n"
-                                               : c.runs[judge].canon;
-  t.first_disagreement =
-      sample_of(c, expected, judge_name(solvers, judge), c.runs[i].canon);
+  t.first_disagreement = sample_of(c, i, solvers);
 }
 
 // Adds solver i's verdict on case c to its tally.
@@ -192,7 +222,8 @@ inline void merge(tally &t, const case_result &c, std::size_t i,
     break;
   case outcome::documented:
     ++t.documented;
-    if (smaller(t.smallest_documented, c)) t.smallest_documented = sample_of(c);
+    if (smaller(t.smallest_documented, c))
+      t.smallest_documented = sample_of(c, i, solvers);
     break;
   case outcome::disagreed:
     merge_disagreement(t, c, i, solvers);

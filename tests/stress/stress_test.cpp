@@ -182,6 +182,12 @@ TEST(Stress, RejectsBadCommandLines) {
       {{"trees", "--jobs", "2x"}, "--jobs wants a whole number"},
       {{"trees", "--size", "huge"}, "--size wants small, medium or large"},
       {{"trees", "--save", ""}, "--save wants a directory"},
+      {{"trees", "--shrink-seconds", "0"}, "--shrink-seconds wants a number"},
+      {{"trees", "--shrink-seconds", "1m"}, "--shrink-seconds wants"},
+      {{"trees", "--no-shrink=yes"}, "--no-shrink takes no value"},
+      {{"trees", "--no-shrink", "--no-shrink"}, "--no-shrink is given twice"},
+      {{"trees", "--no-shrink", "--shrink-seconds", "5"},
+       "--shrink-seconds does not go with --no-shrink"},
       {{"ships", "--replace", "nosuch=/bin/true"},
        "nosuch is not a solver of ships"},
       {{"ships", "--replace", "pick_walk=/bin/true"},
@@ -235,8 +241,9 @@ TEST(Stress, TakesOptionsInAnyOrder) {
   EXPECT_EQ(help.out.rfind("usage: stress", 0), 0u) << help.out;
   for (const char *option :
        {"--cases", "--seed", "--size", "--timeout", "--jobs", "--minutes",
-        "--save", "--replace", "--list", "--format", "--judge", "--status",
-        "--signal", "--stderr", "--readme-table"})
+        "--save", "--shrink-seconds", "--no-shrink", "--replace", "--list",
+        "--format", "--judge", "--status", "--signal", "--stderr",
+        "--readme-table"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
   auto list = stress({"--seed", "3", "--list"});
@@ -354,11 +361,13 @@ TEST(Stress, JudgesHowARunEnded) {
 
 // Cases are drawn from per-case seeds and merged independently of the
 // order in which they finish: the report and the saved input do not
-// depend on the number of jobs.
+// depend on the number of jobs. (The trees run leaves the shrinking of
+// its documented difference to shrink_test, which compares its reports
+// for two numbers of jobs; here it would cost most of the time.)
 TEST(Stress, OneSeedGivesOneReportForAnyNumberOfJobs) {
   auto trees = [](const char *jobs) {
     return stress({"trees", "--seed", "1", "--cases", "200", "--jobs", jobs,
-                   "--save", temp_path("jobs")});
+                   "--save", temp_path("jobs"), "--no-shrink"});
   };
   auto one = trees("1"), eight = trees("8");
   EXPECT_EQ(one.status, 0) << one.out;

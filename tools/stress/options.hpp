@@ -50,6 +50,10 @@ struct options {
   std::string judged;
   int status = -1, signal = 0;
   std::string stderr_file;
+  bool shrink = true;
+  double shrink_seconds = 60; // time budget of one input's shrinking
+  bool shrink_seconds_given = false;
+  std::string program = "stress"; // how this tool was started, for reruns
 };
 
 inline const char *usage_text =
@@ -68,7 +72,11 @@ inline const char *usage_text =
     "  --minutes M         soak: draw new cases until M minutes have passed\n"
     "                      (per problem; at most N cases with --cases)\n"
     "  --save DIR          where the input of each solver's first\n"
-    "                      disagreement is written (stress-failures)\n"
+    "                      disagreement is written, with its shrunk form\n"
+    "                      as ...seedS.min.txt (stress-failures)\n"
+    "  --shrink-seconds S  time budget for shrinking one failing input,\n"
+    "                      up to 86400 (60)\n"
+    "  --no-shrink         keep the failing inputs as drawn\n"
     "  --replace NAME=PATH run the executable PATH in place of solver NAME\n"
     "  --list              name the problems and their solvers; with\n"
     "                      --format tsv, one tab-separated line per solver\n"
@@ -171,7 +179,10 @@ inline void apply(options &opt, const std::string &name,
   else if (name == "--jobs")
     opt.jobs = static_cast<int>(
         parse_whole(name, value, 1, max_jobs, std::to_string(max_jobs)));
-  else if (name == "--save") {
+  else if (name == "--shrink-seconds") {
+    opt.shrink_seconds = parse_positive(name, value, max_timeout, "86400");
+    opt.shrink_seconds_given = true;
+  } else if (name == "--save") {
     if (value.empty()) throw usage_error("--save wants a directory");
     opt.save_dir = value;
   } else if (name == "--format") {
@@ -190,9 +201,9 @@ inline void apply(options &opt, const std::string &name,
 }
 
 inline bool takes_value(const std::string &name) {
-  for (const char *o :
-       {"--cases", "--seed", "--size", "--timeout", "--minutes", "--jobs",
-        "--save", "--replace", "--format", "--status", "--signal", "--stderr"})
+  for (const char *o : {"--cases", "--seed", "--size", "--timeout", "--minutes",
+                        "--jobs", "--save", "--replace", "--shrink-seconds",
+                        "--format", "--status", "--signal", "--stderr"})
     if (name == o) return true;
   return false;
 }
@@ -267,7 +278,11 @@ inline options parse(const std::vector<std::string> &args) {
     auto eq = a.find('=');
     bool inline_value = a.rfind("--", 0) == 0 && eq != std::string::npos;
     if (inline_value) value = a.substr(eq + 1), a = a.substr(0, eq);
-    if (a == "--judge") {
+    if (a == "--no-shrink") {
+      if (inline_value) throw usage_error(a + " takes no value");
+      if (!opt.shrink) throw usage_error(a + " is given twice");
+      opt.shrink = false;
+    } else if (a == "--judge") {
       if (!inline_value && i + 1 >= args.size())
         throw usage_error(a + " needs a solver");
       if (seen[a]) throw usage_error(a + " is given twice");
@@ -290,6 +305,8 @@ inline options parse(const std::vector<std::string> &args) {
     else
       throw usage_error("more than one problem named: " + named + ", " + a);
   }
+  if (!opt.shrink && opt.shrink_seconds_given)
+    throw usage_error("--shrink-seconds does not go with --no-shrink");
   check_action_options(opt, seen);
   if (opt.what == action::judge) {
     if (!named.empty())

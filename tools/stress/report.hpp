@@ -4,9 +4,12 @@
 // report whatever the number of jobs.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,18 +34,58 @@ inline std::string seeds_of(const options &opt, long long cases) {
          std::to_string(opt.seed + static_cast<std::uint64_t>(cases - 1));
 }
 
-// Writes the input of a disagreement; returns where, or why not.
+// Writes an example's input as PROBLEM-SOLVER-seedS.txt, or its shrunk
+// form as PROBLEM-SOLVER-seedS.min.txt; returns where, or why not.
 inline std::string save_input(const options &opt, const std::string &problem,
-                              const std::string &solver, const sample &s) {
+                              const std::string &solver, const sample &s,
+                              bool shrunk = false) {
   std::string path = opt.save_dir + "/" + problem + "-" + solver + "-seed" +
-                     std::to_string(s.seed) + ".txt";
+                     std::to_string(s.seed) + (shrunk ? ".min.txt" : ".txt");
   std::error_code ec;
   std::filesystem::create_directories(opt.save_dir, ec);
   std::ofstream file(path, std::ios::binary);
-  file << s.input;
+  file << (shrunk ? s.shrunk->input : s.input);
   file.close();
   if (!file) return "(not saved: cannot write " + path + ")";
   return "saved to " + path;
+}
+
+// The start of a text, at most `lines` lines and `bytes` bytes, and how
+// much more the saved file holds.
+inline std::string excerpt(const std::string &text, int lines = 60,
+                           std::size_t bytes = 4000) {
+  std::size_t end = 0;
+  for (int line = 0; line < lines && end < text.size(); ++line) {
+    std::size_t next = text.find('\n', end);
+    end = next == std::string::npos ? text.size() : next + 1;
+  }
+  end = std::min(end, bytes);
+  if (end >= text.size()) return text;
+  return text.substr(0, end) + (text[end - 1] == '\n' ? "" : "\n") + "... (" +
+         std::to_string(text.size() - end) + " more bytes in the saved file)\n";
+}
+
+// The shrunk form of solver i's example: its size against the drawn one,
+// the input and both answers on it.
+inline void print_shrunk(const options &opt, const problem &p,
+                         const problem_run &r, std::size_t i, const sample &s) {
+  const shrunk_sample &m = *s.shrunk;
+  std::string saved = save_input(opt, r.name, r.solvers[i].name, s, true);
+  if (!m.minimal)
+    std::printf("    shrinking ran out of its %gs budget before the input was "
+                "minimal\n",
+                opt.shrink_seconds);
+  if (m.steps == 0 && m.minimal)
+    std::printf("    already minimal, no reduction step keeps the difference "
+                "(%s), input %s\n",
+                p.size_of(m.input).c_str(), saved.c_str());
+  else
+    std::printf("    shrunk from %s to %s in %lld step%s, input %s\n",
+                p.size_of(s.input).c_str(), p.size_of(m.input).c_str(), m.steps,
+                m.steps == 1 ? "" : "s", saved.c_str());
+  std::printf("%s    expected on it (%s):\n%s    actual on it:\n%s",
+              indent(excerpt(m.input)).c_str(), s.expected_from.c_str(),
+              indent(m.expected).c_str(), indent(m.actual).c_str());
 }
 
 // Why a problem's run failed; empty when it passed.
@@ -81,8 +124,8 @@ inline void print_table(const problem_run &r) {
   }
 }
 
-inline void print_disagreement(const options &opt, const problem_run &r,
-                               std::size_t i) {
+inline void print_disagreement(const options &opt, const problem &p,
+                               const problem_run &r, std::size_t i) {
   const sample &s = *r.tallies[i].first_disagreement;
   std::printf("\n%s disagrees in %lld cases; first at seed %llu, input %s\n"
               "    expected (%s):\n%s    actual:\n%s",
@@ -91,21 +134,34 @@ inline void print_disagreement(const options &opt, const problem_run &r,
               save_input(opt, r.name, r.solvers[i].name, s).c_str(),
               s.expected_from.c_str(), indent(s.expected).c_str(),
               indent(s.actual).c_str());
+  if (s.shrunk) print_shrunk(opt, p, r, i, s);
+}
+
+inline void print_documented(const options &opt, const problem &p,
+                             const problem_run &r, std::size_t i) {
+  const tally &t = r.tallies[i];
+  const auto &e = r.solvers[i];
+  const sample &s = *t.smallest_documented;
+  std::printf("\n%s (%s revision) differs as documented in %lld cases; "
+              "smallest such input (seed %llu)",
+              e.name.c_str(), e.role.c_str(), t.documented,
+              static_cast<unsigned long long>(s.seed));
+  if (!s.shrunk) {
+    std::printf(":\n%s", indent(s.input).c_str());
+    return;
+  }
+  std::printf(" %s\n", save_input(opt, r.name, e.name, s).c_str());
+  print_shrunk(opt, p, r, i, s);
 }
 
 // The notes on one solver: its disagreements, documented differences,
 // time-outs and answers not compared.
-inline void print_notes(const options &opt, const problem_run &r,
-                        std::size_t i) {
+inline void print_notes(const options &opt, const problem &p,
+                        const problem_run &r, std::size_t i) {
   const tally &t = r.tallies[i];
   const auto &e = r.solvers[i];
-  if (t.disagreed > 0) print_disagreement(opt, r, i);
-  if (t.documented > 0)
-    std::printf("\n%s (%s revision) differs as documented in %lld cases; "
-                "smallest such input (seed %llu):\n%s",
-                e.name.c_str(), e.role.c_str(), t.documented,
-                static_cast<unsigned long long>(t.smallest_documented->seed),
-                indent(t.smallest_documented->input).c_str());
+  if (t.disagreed > 0) print_disagreement(opt, p, r, i);
+  if (t.documented > 0) print_documented(opt, p, r, i);
   if (t.timed_out > 0)
     std::printf(
         "\n%s (%s%s) %s in %lld runs (limit %gs); first at seed "
@@ -121,20 +177,50 @@ inline void print_notes(const options &opt, const problem_run &r,
                 static_cast<unsigned long long>(*t.first_not_compared));
 }
 
-// The command that reruns the case of seed SEED on its own.
+// A word as the shell reads it back: quoted unless it is plain.
+inline std::string shell_word(const std::string &word) {
+  if (!word.empty() &&
+      word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUV"
+                             "WXYZ0123456789_./=:,+-@%") == std::string::npos)
+    return word;
+  std::string quoted = "'";
+  for (char c : word)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The seed of the first case that failed the run: a disagreement, an
+// answer not compared or a time-out of a solver that is not slow.
+inline std::uint64_t first_failing_seed(const problem_run &r) {
+  std::optional<std::uint64_t> first;
+  for (std::size_t i = 0; i < r.solvers.size(); ++i) {
+    const tally &t = r.tallies[i];
+    if (t.first_disagreement) keep_first(first, t.first_disagreement->seed);
+    if (t.first_not_compared) keep_first(first, *t.first_not_compared);
+    if (t.first_timeout && r.solvers[i].role != "slow")
+      keep_first(first, *t.first_timeout);
+  }
+  return first.value_or(0);
+}
+
+// The command that reruns the first failing case on its own, with the
+// options that decide it, ready to paste into a shell in this folder.
 inline std::string rerun_command(const options &opt, const problem_run &r) {
   char timeout[32];
   std::snprintf(timeout, sizeof timeout, "%g", opt.timeout);
-  std::string command = "stress " + r.name + " --size " + size_names[opt.size] +
-                        " --timeout " + timeout;
+  std::string command = shell_word(opt.program) + " " + r.name + " --size " +
+                        size_names[opt.size] + " --timeout " + timeout;
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     if (opt.replace.count(r.solvers[i].name))
-      command += " --replace " + r.solvers[i].name + "=" + r.paths[i];
-  return command + " --seed SEED --cases 1";
+      command +=
+          " --replace " + shell_word(r.solvers[i].name + "=" + r.paths[i]);
+  return command + " --seed " + std::to_string(first_failing_seed(r)) +
+         " --cases 1";
 }
 
 // One problem's report; returns whether it passed.
-inline bool print_report(const options &opt, const problem_run &r) {
+inline bool print_report(const options &opt, const problem &p,
+                         const problem_run &r) {
   if (opt.minutes > 0)
     std::printf("stress %s: %lld cases in a %g-minute soak, %s, size %s, "
                 "time limit %gs\n",
@@ -146,10 +232,10 @@ inline bool print_report(const options &opt, const problem_run &r) {
                 r.name.c_str(), r.cases, seeds_of(opt, r.cases).c_str(),
                 size_names[opt.size], opt.timeout);
   print_table(r);
-  for (std::size_t i = 0; i < r.solvers.size(); ++i) print_notes(opt, r, i);
+  for (std::size_t i = 0; i < r.solvers.size(); ++i) print_notes(opt, p, r, i);
   auto causes = failure_causes(r);
   if (!causes.empty())
-    std::printf("\nTo rerun one case alone: %s\n",
+    std::printf("\nTo rerun the first failing case alone: %s\n",
                 rerun_command(opt, r).c_str());
   std::printf("\n%s\n",
               causes.empty()

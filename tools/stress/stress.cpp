@@ -1,6 +1,6 @@
 // stress PROBLEM|all [--cases N] [--seed S] [--size small|medium|large]
 //     [--timeout SECONDS] [--jobs N] [--minutes M] [--save DIR]
-//     [--replace SOLVER=PATH]
+//     [--replace SOLVER=PATH] [--shrink-seconds S | --no-shrink]
 // stress --list [PROBLEM|all] [--format text|tsv] | --readme-table | --help
 // stress --judge SOLVER --status N|--signal N --stderr FILE
 //
@@ -11,6 +11,8 @@
 // that a solver's role documents (the flawed tree revision answering "No"
 // for "Yes", a slow revision running out of time) are reported but do not
 // fail the run; an answer that nothing could be compared with does.
+// Each failing or documented example is then shrunk to an input that no
+// reduction step of the problem makes smaller.
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@
 #include "tools/stress/options.hpp"
 #include "tools/stress/report.hpp"
 #include "tools/stress/runner.hpp"
+#include "tools/stress/shrink.hpp"
 
 namespace {
 
@@ -149,9 +152,11 @@ int run(const stress::options &opt) {
   bool passed = true;
   for (auto &r : runs) {
     if (&r != &runs.front()) std::printf("\n");
-    stress::run_cases(*stress::find_problem(r.name), opt, r);
+    const stress::problem &p = *stress::find_problem(r.name);
+    stress::run_cases(p, opt, r);
     print_timing(opt, r);
-    passed = stress::print_report(opt, r) && passed;
+    if (opt.shrink) stress::shrink_examples(p, opt, r);
+    passed = stress::print_report(opt, p, r) && passed;
     std::fflush(stdout);
   }
   if (runs.size() > 1) passed = stress::print_summary(runs);
@@ -165,6 +170,7 @@ int main(int argc, char **argv) {
   stress::options opt;
   try {
     opt = stress::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 0) opt.program = argv[0];
   } catch (const stress::usage_error &e) {
     std::cerr << "stress: " << e.what() << "\n"
               << "run 'stress --help' for the usage\n";

@@ -1,0 +1,54 @@
+// Reduction steps for segment lists: drop runs of segments (halves first),
+// then move either end of a segment towards the other (onto it, halfway,
+// ..., by one). Left ends stay at least 1.
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/problems/segment_chains.hpp"
+#include "harness/reduction.hpp"
+
+namespace segment_chains_test {
+
+inline std::vector<segment> parse(const std::string &input) {
+  std::istringstream in(input);
+  int n = 0;
+  in >> n;
+  std::vector<segment> segments;
+  for (segment s; static_cast<int>(segments.size()) < n && in >> s.l >> s.r;)
+    segments.push_back(s);
+  return segments;
+}
+
+inline support::reductions reductions(const std::string &input) {
+  support::reductions out;
+  const auto segments = parse(input);
+  support::add_drops(out, segments.size(), 0,
+                     [segments](std::size_t begin, std::size_t end) {
+                       auto kept = segments;
+                       kept.erase(kept.begin() + begin, kept.begin() + end);
+                       return to_input(kept);
+                     });
+  // Values 2k and 2k+1: the left and the right end of segment k.
+  std::vector<std::int64_t> ends, targets;
+  for (const auto &s : segments) {
+    ends.insert(ends.end(), {s.l, s.r});
+    targets.insert(targets.end(), {std::max(s.r, 1), s.l});
+  }
+  support::add_moves(
+      out, ends, targets, [segments](std::size_t k, std::int64_t v) {
+        auto moved = segments;
+        (k % 2 == 0 ? moved[k / 2].l : moved[k / 2].r) = static_cast<int>(v);
+        return to_input(moved);
+      });
+  return out;
+}
+
+inline std::string size_of(const std::string &input) {
+  return "segments " + std::to_string(parse(input).size());
+}
+
+} // namespace segment_chains_test
