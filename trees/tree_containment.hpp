@@ -123,6 +123,11 @@ inline void build_ord(int v) {
   }
 }
 
+// The engine of every pair, kept for the whole run: each pair starts a
+// fresh graph in it, so the pairs allocate nothing once the largest graph
+// has been seen.
+template <class Engine> inline Engine pair_engine;
+
 // The pair (v, j): left vertex k is j's k-th neighbour, right vertex p is
 // v's p-th child. Returns true when every neighbour of j is placed under
 // a distinct child (the pattern embeds with j on v); otherwise records in
@@ -133,7 +138,8 @@ template <class Engine, class Table> bool fits_at(Table &dp, int v, int j) {
   int f = static_cast<int>(neighbours.size());
   int c = static_cast<int>(children.size());
   if (f - 1 > c) return false;
-  Engine engine(f, c);
+  Engine &engine = pair_engine<Engine>;
+  engine.reset(f, c);
   for (int p = 0; p < c; ++p) {
     const auto &row = dp[children[p]];
     for (int k = 0; k < f; ++k)
