@@ -18,8 +18,8 @@ std::vector<int> list_of(const matching::flat_lists &lists, int list) {
 TEST(FlatLists, EachListKeepsItsOrderAcrossRebuilds) {
   matching::flat_lists lists;
   lists.reset(4);
-  for (auto [list, item] : {std::pair{2, 7}, {0, 5}, {2, 1}, {3, 9}, {2, 4},
-                            {0, 8}, {3, 3}})
+  for (auto [list, item] :
+       {std::pair{2, 7}, {0, 5}, {2, 1}, {3, 9}, {2, 4}, {0, 8}, {3, 3}})
     lists.add(list, item);
   lists.build();
   EXPECT_EQ(list_of(lists, 0), (std::vector<int>{5, 8}));
