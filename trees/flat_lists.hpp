@@ -5,7 +5,8 @@
 //
 // Use: reset(count) for lists 0..count-1, add(list, item) in any order,
 // then build() once; afterwards each list holds its items in the order
-// they were added. O(count + items) per rebuild.
+// they were added. Or group(), when the items are numbers that know their
+// list. O(count + items) per rebuild.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,18 @@ public:
     for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
     items_.resize(pending_.size());
     for (auto [list, item] : pending_) items_[start_[list + 1]++] = item;
+  }
+
+  // Lays out the items 0 .. item_count - 1 at once, item x into list
+  // list_of(x), each list in increasing order: the lists of a structure
+  // whose items already say where they belong. Replaces any reset and add.
+  template <class ListOf>
+  void group(int list_count, int item_count, ListOf list_of) {
+    start_.assign(static_cast<std::size_t>(list_count) + 2, 0);
+    for (int x = 0; x < item_count; ++x) ++start_[list_of(x) + 2];
+    for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
+    items_.resize(static_cast<std::size_t>(item_count));
+    for (int x = 0; x < item_count; ++x) items_[start_[list_of(x) + 1]++] = x;
   }
 
   // List `list`, valid until the next reset.

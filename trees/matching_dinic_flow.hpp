@@ -41,19 +41,30 @@ public:
     sink = left + right + 1;
     left_count = left;
     right_count = right;
-    edges.clear();
-    adj.reset(node_count);
     level.resize(node_count);
     next_arc.resize(node_count);
-    for (int k = 0; k < left_count; ++k) add_network_edge(source, k, 1);
-    for (int r = 0; r < right_count; ++r)
-      add_network_edge(left_count + r, sink, 1);
+    edges.resize(2 * static_cast<std::size_t>(left + right));
+    Edge *pair = edges.data();
+    for (int k = 0; k < left_count; ++k, pair += 2) {
+      pair[0] = {k, 1, 0};
+      pair[1] = {source, 0, 0};
+    }
+    for (int r = 0; r < right_count; ++r, pair += 2) {
+      pair[0] = {sink, 1, 0};
+      pair[1] = {left_count + r, 0, 0};
+    }
   }
 
-  void add_edge(int k, int r) { add_network_edge(k, left_count + r, 1); }
+  void add_edge(int k, int r) {
+    edges.push_back({left_count + r, 1, 0});
+    edges.push_back({k, 0, 0});
+  }
 
   int matching_size() {
-    adj.build();
+    // Each node lists the edges leaving it (the tail of x is the head of
+    // its reverse x ^ 1) in the order they were added.
+    adj.group(node_count, static_cast<int>(edges.size()),
+              [this](int x) { return edges[x ^ 1].to; });
     for (;;) {
       search_levels();
       if (level[sink] >= node_count) break;
@@ -77,6 +88,9 @@ public:
   }
 
 private:
+  // The network edges in pairs: a forward edge at x (even) and its
+  // reverse at x + 1 = x ^ 1. First the source edges to k = 0 .. L - 1,
+  // then the sink edges from r = 0 .. R - 1, then those of add_edge.
   std::vector<Edge> edges;
   flat_lists adj; // per node, the indices into `edges` of its edges
   int node_count = 2;
@@ -88,16 +102,6 @@ private:
   std::vector<int> next_arc;
   std::vector<int> queue;     // of the breadth-first search
   std::vector<int> reachable; // the answer of free_reachable
-
-  // The edge and its reverse sit at x and x + 1, so the reverse of x is
-  // x ^ 1. Each node's list holds its edges in the order they were added.
-  void add_network_edge(int u, int w, int cap) {
-    int x = static_cast<int>(edges.size());
-    adj.add(u, x);
-    adj.add(w, x + 1);
-    edges.push_back({w, cap, 0});
-    edges.push_back({u, 0, 0});
-  }
 
   bool saturated(int x) const { return edges[x].cap == edges[x].flow; }
 
