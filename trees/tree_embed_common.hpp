@@ -34,18 +34,20 @@ namespace tree_embed {
 
 using bytes = std::vector<std::uint8_t>;
 
-// `dp`: row v holds the 2m - 2 bytes of host vertex v. The rows of a case
-// lie in one block, reserved before the walk and written row by row as
-// the walk reaches each vertex; a table the address space cannot hold is
-// refused before a byte of it is touched. A block large enough for the
-// case is kept for the next one.
+// `dp`: the 2m - 2 bytes of each host vertex. The rows of a case lie in
+// one block, reserved before the walk, so that a table the address space
+// cannot hold is refused before a byte of it is touched. Rows are handed
+// out in the order the walk reaches the vertices: the memory touched is
+// that of the visited vertices only, and a subtree's rows lie together.
+// A block large enough for the case is kept for the next one.
 class byte_table {
 public:
   // Room for `rows` rows of `width` bytes; false when it cannot be had.
   bool reserve(std::size_t rows, std::size_t width) {
     width_ = width;
+    rows_taken_ = 0;
     const std::size_t size = rows * width;
-    if (size <= capacity_) return true;
+    if (block_ && size <= capacity_) return true;
     block_.reset();
     capacity_ = 0;
     block_.reset(new (std::nothrow) std::uint8_t[size]);
@@ -54,12 +56,20 @@ public:
     return true;
   }
 
-  std::uint8_t *operator[](int v) { return block_.get() + v * width_; }
+  // The next free row becomes the row of v; at most `rows` per case.
+  std::uint8_t *take_row(int v) {
+    offset_[v] = rows_taken_++ * width_;
+    return (*this)[v];
+  }
+
+  std::uint8_t *operator[](int v) { return block_.get() + offset_[v]; }
 
 private:
   std::unique_ptr<std::uint8_t[]> block_;
   std::size_t capacity_ = 0;
   std::size_t width_ = 0;
+  std::size_t rows_taken_ = 0;
+  std::size_t offset_[max_n]; // where the row of each visited vertex starts
 };
 
 inline int n, m;
@@ -194,7 +204,7 @@ template <class Revision> [[gnu::noinline]] bool match_children(int v, int p) {
 }
 
 [[gnu::noinline]] inline void reset_bytes(int v) {
-  std::memset(dp[v], 0, 2 * static_cast<std::size_t>(m) - 2);
+  std::memset(dp.take_row(v), 0, 2 * static_cast<std::size_t>(m) - 2);
 }
 
 [[gnu::noinline]] inline void remove_entry(int v, std::size_t i) {
