@@ -112,7 +112,10 @@ inline void clear_kun(int left_count, int right_count) {
   for (int b = 0; b < right_count; ++b) match[b] = -1;
 }
 
-inline bool dfs1(int a) {
+// The search is where the slow revision spends most of its time; starting
+// it on a cache line keeps its speed from depending on where the linker
+// happens to place it.
+[[gnu::aligned(64)]] inline bool dfs1(int a) {
   if (go[a].empty()) {
     used[a] = used_top;
     return false;
