@@ -5,14 +5,20 @@
 // the source and the sink. Each call of dfs pushes along several augmenting
 // paths, and the current-arc positions keep an edge that led nowhere from
 // being tried again in the same phase. O(E sqrt(V)) time, O(V + E) memory.
+// One engine serves graph after graph: reset starts a new graph in the
+// storage of the old one, so a caller that reuses it allocates only while
+// its graphs still grow.
 //
-// Contract: 0 <= k < L and 0 <= r < R in add_edge, no edge added twice;
-// matching_size once, after all edges; free_reachable at most once, after
-// matching_size, and only when the matching size is L - 1.
+// Contract, per graph: construction or reset; add_edge with 0 <= k < L and
+// 0 <= r < R, no edge added twice; matching_size once, after all edges;
+// free_reachable at most once, after matching_size, and only when the
+// matching size is L - 1.
 #pragma once
 
 #include <algorithm>
 #include <vector>
+
+#include "trees/flat_lists.hpp"
 
 namespace matching::flow_form {
 
@@ -24,18 +30,41 @@ public:
     int flow; // current flow; a reverse edge holds the negated forward flow
   };
 
-  MatchingDinic(int left, int right)
-      : adj(left + right + 2), node_count(left + right + 2),
-        source(left + right), sink(left + right + 1), left_count(left),
-        right_count(right), level(node_count), next_arc(node_count) {
-    for (int k = 0; k < left_count; ++k) add_network_edge(source, k, 1);
-    for (int r = 0; r < right_count; ++r)
-      add_network_edge(left_count + r, sink, 1);
+  MatchingDinic() = default;
+  MatchingDinic(int left, int right) { reset(left, right); }
+
+  // A fresh network for L = left, R = right: the source edges, then the
+  // sink edges, no flow. The storage of the previous graph is reused.
+  void reset(int left, int right) {
+    node_count = left + right + 2;
+    source = left + right;
+    sink = left + right + 1;
+    left_count = left;
+    right_count = right;
+    level.resize(node_count);
+    next_arc.resize(node_count);
+    edges.resize(2 * static_cast<std::size_t>(left + right));
+    Edge *pair = edges.data();
+    for (int k = 0; k < left_count; ++k, pair += 2) {
+      pair[0] = {k, 1, 0};
+      pair[1] = {source, 0, 0};
+    }
+    for (int r = 0; r < right_count; ++r, pair += 2) {
+      pair[0] = {sink, 1, 0};
+      pair[1] = {left_count + r, 0, 0};
+    }
   }
 
-  void add_edge(int k, int r) { add_network_edge(k, left_count + r, 1); }
+  void add_edge(int k, int r) {
+    edges.push_back({left_count + r, 1, 0});
+    edges.push_back({k, 0, 0});
+  }
 
   int matching_size() {
+    // Each node lists the edges leaving it (the tail of x is the head of
+    // its reverse x ^ 1) in the order they were added.
+    adj.group(node_count, static_cast<int>(edges.size()),
+              [this](int x) { return edges[x ^ 1].to; });
     for (;;) {
       search_levels();
       if (level[sink] >= node_count) break;
@@ -48,35 +77,31 @@ public:
   }
 
   // The left vertices reachable in the residual network of the final flow:
-  // the free one and those joined to it by alternating paths.
-  std::vector<int> free_reachable() {
+  // the free one and those joined to it by alternating paths. Valid until
+  // the next reset.
+  const std::vector<int> &free_reachable() {
     search_levels();
-    std::vector<int> reachable;
+    reachable.clear();
     for (int k = 0; k < left_count; ++k)
       if (level[k] < node_count) reachable.push_back(k);
     return reachable;
   }
 
 private:
+  // The network edges in pairs: a forward edge at x (even) and its
+  // reverse at x + 1 = x ^ 1. First the source edges to k = 0 .. L - 1,
+  // then the sink edges from r = 0 .. R - 1, then those of add_edge.
   std::vector<Edge> edges;
-  std::vector<std::vector<int>> adj;
-  int node_count;
-  int source;
-  int sink;
-  int left_count;
-  int right_count;
+  flat_lists adj; // per node, the indices into `edges` of its edges
+  int node_count = 2;
+  int source = 0;
+  int sink = 1;
+  int left_count = 0;
+  int right_count = 0;
   std::vector<int> level;
   std::vector<int> next_arc;
-
-  // The edge and its reverse sit at x and x + 1, so the reverse of x is
-  // x ^ 1.
-  void add_network_edge(int u, int w, int cap) {
-    int x = static_cast<int>(edges.size());
-    adj[u].push_back(x);
-    adj[w].push_back(x + 1);
-    edges.push_back({w, cap, 0});
-    edges.push_back({u, 0, 0});
-  }
+  std::vector<int> queue;     // of the breadth-first search
+  std::vector<int> reachable; // the answer of free_reachable
 
   bool saturated(int x) const { return edges[x].cap == edges[x].flow; }
 
@@ -86,7 +111,7 @@ private:
   void search_levels() {
     std::fill(level.begin(), level.end(), node_count);
     std::fill(next_arc.begin(), next_arc.end(), 0);
-    std::vector<int> queue{source};
+    queue.assign(1, source);
     level[source] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       int u = queue[head];
@@ -106,8 +131,9 @@ private:
   int dfs(int v, int limit) {
     if (v == sink) return limit;
     int pushed = 0;
-    while (next_arc[v] < static_cast<int>(adj[v].size())) {
-      int x = adj[v][next_arc[v]];
+    const auto arcs = adj[v];
+    while (next_arc[v] < static_cast<int>(arcs.size())) {
+      int x = arcs[next_arc[v]];
       int t = edges[x].to;
       if (!saturated(x) && level[t] == level[v] + 1) {
         int r = dfs(t, std::min(limit, edges[x].cap - edges[x].flow));

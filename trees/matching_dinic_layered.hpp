@@ -6,26 +6,43 @@
 // along the layers; a search ends at any free right vertex, whatever layer
 // it is reached from. Adjacency is kept on the left side only, with a
 // current-arc position per left vertex. O(E sqrt(V)) time, O(V + E) memory.
+// One engine serves graph after graph: reset starts a new graph in the
+// storage of the old one.
 //
-// Contract: 0 <= k < L and 0 <= r < R in add_edge, no edge added twice;
-// matching_size once, after all edges; free_reachable at most once, after
-// matching_size, and only when the matching size is L - 1.
+// Contract, per graph: construction or reset; add_edge with 0 <= k < L and
+// 0 <= r < R, no edge added twice; matching_size once, after all edges;
+// free_reachable at most once, after matching_size, and only when the
+// matching size is L - 1.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
+#include "trees/flat_lists.hpp"
+
 namespace matching::layered_form {
 
 class MatchingDinic {
 public:
-  MatchingDinic(int left, int right)
-      : adj(left), left_count(left), right_count(right), level(left),
-        next_arc(left), match_right(right, -1), left_matched(left, 0) {}
+  MatchingDinic() = default;
+  MatchingDinic(int left, int right) { reset(left, right); }
 
-  void add_edge(int k, int r) { adj[k].push_back(r); }
+  // A fresh graph for L = left, R = right with an empty matching, in the
+  // storage of the previous one.
+  void reset(int left, int right) {
+    adj.reset(left);
+    left_count = left;
+    right_count = right;
+    level.resize(left);
+    next_arc.resize(left);
+    match_right.assign(right, -1);
+    left_matched.assign(left, 0);
+  }
+
+  void add_edge(int k, int r) { adj.add(k, r); }
 
   int matching_size() {
+    adj.build();
     int count = 0;
     for (;;) {
       if (!search_levels()) return count;
@@ -35,22 +52,25 @@ public:
   }
 
   // The left vertices reached by the alternating search from the free one.
-  std::vector<int> free_reachable() {
+  // Valid until the next reset.
+  const std::vector<int> &free_reachable() {
     search_levels();
-    std::vector<int> reachable;
+    reachable.clear();
     for (int k = 0; k < left_count; ++k)
       if (level[k] < unreached()) reachable.push_back(k);
     return reachable;
   }
 
 private:
-  std::vector<std::vector<int>> adj;
-  int left_count;
-  int right_count;
+  flat_lists adj; // per left vertex, its right neighbours as added
+  int left_count = 0;
+  int right_count = 0;
   std::vector<int> level;
   std::vector<int> next_arc;
   std::vector<int> match_right;
   std::vector<int> left_matched;
+  std::vector<int> queue;     // of the breadth-first search
+  std::vector<int> reachable; // the answer of free_reachable
 
   int unreached() const { return left_count + right_count; }
 
@@ -60,7 +80,7 @@ private:
   bool search_levels() {
     std::fill(level.begin(), level.end(), unreached());
     std::fill(next_arc.begin(), next_arc.end(), 0);
-    std::vector<int> queue;
+    queue.clear();
     for (int k = 0; k < left_count; ++k) {
       if (left_matched[k]) continue;
       level[k] = 0;
@@ -84,8 +104,9 @@ private:
 
   // Finds and applies an augmenting path from left vertex v.
   bool dfs(int v) {
-    while (next_arc[v] < static_cast<int>(adj[v].size())) {
-      int r = adj[v][next_arc[v]];
+    const auto arcs = adj[v];
+    while (next_arc[v] < static_cast<int>(arcs.size())) {
+      int r = arcs[next_arc[v]];
       int w = match_right[r];
       if (w == -1 || (level[w] == level[v] + 1 && dfs(w))) {
         match_right[r] = v;

@@ -25,13 +25,29 @@ struct engine_result {
 };
 
 template <class Engine>
-engine_result run_engine(int left, int right, const edge_list &edges) {
-  Engine engine(left, right);
+engine_result run_graph(Engine &engine, int left, const edge_list &edges) {
   for (auto [k, r] : edges) engine.add_edge(k, r);
   engine_result result;
   result.size = engine.matching_size();
   if (result.size == left - 1) result.reachable = engine.free_reachable();
   return result;
+}
+
+// A fresh engine for the graph.
+template <class Engine>
+engine_result run_engine(int left, int right, const edge_list &edges) {
+  Engine engine(left, right);
+  return run_graph(engine, left, edges);
+}
+
+// One engine of each kind for the whole test, reset for every graph, as
+// the solvers use them: nothing of an earlier graph may show in a later
+// one, whatever their sizes.
+template <class Engine>
+engine_result run_reused(int left, int right, const edge_list &edges) {
+  static Engine engine;
+  engine.reset(left, right);
+  return run_graph(engine, left, edges);
 }
 
 template <class Engine> class MatchingEngine : public ::testing::Test {};
@@ -118,9 +134,10 @@ TYPED_TEST(MatchingEngine, SmallGraphs) {
   for (const auto &c : graph_cases) {
     SCOPED_TRACE(c.title);
     EXPECT_EQ(run_engine<TypeParam>(c.left, c.right, c.edges), c.want);
-    // The answer does not depend on the order the edges arrive in.
+    // The answer does not depend on the order the edges arrive in, nor on
+    // the graphs the engine held before.
     edge_list reversed(c.edges.rbegin(), c.edges.rend());
-    EXPECT_EQ(run_engine<TypeParam>(c.left, c.right, reversed), c.want);
+    EXPECT_EQ(run_reused<TypeParam>(c.left, c.right, reversed), c.want);
   }
 }
 
@@ -174,7 +191,7 @@ template <class Engine>
 engine_result run_shuffled(support::rng &rng, int left, int right,
                            edge_list edges) {
   rng.shuffle(edges);
-  return run_engine<Engine>(left, right, edges);
+  return run_reused<Engine>(left, right, edges);
 }
 
 TEST(MatchingEngines, AgreeWithBruteForceOnRandomGraphs) {

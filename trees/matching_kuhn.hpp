@@ -3,26 +3,42 @@
 //
 // All searches of one phase share the visit marks, so a left vertex is
 // explored at most once per phase; raising `stamp` clears every mark at
-// once. O(V E) time in the worst case, O(V + E) memory.
+// once. O(V E) time in the worst case, O(V + E) memory. One engine serves
+// graph after graph: reset starts a new graph in the storage of the old
+// one.
 //
-// Contract: 0 <= k < L and 0 <= r < R in add_edge, no edge added twice;
-// matching_size once, after all edges; free_reachable at most once, after
-// matching_size, and only when the matching size is L - 1.
+// Contract, per graph: construction or reset; add_edge with 0 <= k < L and
+// 0 <= r < R, no edge added twice; matching_size once, after all edges;
+// free_reachable at most once, after matching_size, and only when the
+// matching size is L - 1.
 #pragma once
 
 #include <vector>
+
+#include "trees/flat_lists.hpp"
 
 namespace matching {
 
 class MatchingKuhn {
 public:
-  MatchingKuhn(int left, int right)
-      : adj(left), match_right(right, -1), visit(left, 0),
-        left_matched(left, 0), left_count(left) {}
+  MatchingKuhn() = default;
+  MatchingKuhn(int left, int right) { reset(left, right); }
 
-  void add_edge(int k, int r) { adj[k].push_back(r); }
+  // A fresh graph for L = left, R = right with an empty matching and no
+  // visit marks, in the storage of the previous one.
+  void reset(int left, int right) {
+    adj.reset(left);
+    match_right.assign(right, -1);
+    visit.assign(left, 0);
+    left_matched.assign(left, 0);
+    stamp = 0;
+    left_count = left;
+  }
+
+  void add_edge(int k, int r) { adj.add(k, r); }
 
   int matching_size() {
+    adj.build();
     int count = 0;
     for (;;) {
       ++stamp;
@@ -41,25 +57,26 @@ public:
 
   // One more search from the free left vertex under a new stamp: the
   // matching is maximum, so it changes nothing, but it marks every left
-  // vertex reachable along alternating paths.
-  std::vector<int> free_reachable() {
+  // vertex reachable along alternating paths. Valid until the next reset.
+  const std::vector<int> &free_reachable() {
     int i = 0;
     while (left_matched[i]) ++i;
     ++stamp;
     dfs(i);
-    std::vector<int> reachable;
+    reachable.clear();
     for (int k = 0; k < left_count; ++k)
       if (visit[k] == stamp) reachable.push_back(k);
     return reachable;
   }
 
 private:
-  std::vector<std::vector<int>> adj;
+  flat_lists adj; // per left vertex, its right neighbours as added
   std::vector<int> match_right;
   std::vector<int> visit;
   std::vector<int> left_matched;
   int stamp = 0;
-  int left_count;
+  int left_count = 0;
+  std::vector<int> reachable; // the answer of free_reachable
 
   // Marks v and takes the first right neighbour of v that is free or whose
   // partner can move on to another one. A phase's search from a free left

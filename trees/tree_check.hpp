@@ -1,8 +1,8 @@
 // Reading the tree pairs of both containment families (the test count is
-// read by common::run_cases): each tree's vertex count within the family's capacity, its edges
-// with every vertex number in range, and the check that the n - 1 edges
-// form a tree. One set of item names, so the same fault reads the same in
-// every solver:
+// read by common::run_cases): each tree's vertex count within the family's
+// capacity, its edges with every vertex number in range, and the check that the
+// n - 1 edges form a tree. One set of item names, so the same fault reads the
+// same in every solver:
 //
 //   the number of host vertices is 0, outside 1..100000
 //   the second vertex of pattern edge 1 is "2.0", not a 32-bit integer

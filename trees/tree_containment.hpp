@@ -21,16 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "trees/limits.hpp"
 #include "trees/table_memory.hpp"
 #include "trees/tree_check.hpp"
 
 namespace tree_containment {
 
-// Capacity of the global tables: n <= 100000 and m <= 100000.
-inline constexpr int max_vertices = 100000;
-
-// Tables in static storage, reused from case to case; each case resets
-// exactly the part it uses.
+// Tables in static storage, sized for max_vertices and reused from case to
+// case; each case resets exactly the part it uses.
 inline int used[max_vertices]; // visited flags of build_ord
 inline std::vector<int> ord;   // host vertices in post-order from 0
 inline std::vector<std::pair<int, int>> e[max_vertices]; // (neighbour, id)
@@ -69,7 +67,7 @@ inline trees::tree_check host_shape, pattern_shape;
 
 // The host tree into g, in input order.
 inline int read_host() {
-  int n = trees::read_vertex_count("host", 1, max_vertices);
+  int n = trees::read_vertex_count("host", min_host_vertices, max_vertices);
   for (int v = 0; v < n; ++v) g[v].clear();
   trees::read_edges("host", n, host_shape, [](int, int a, int b) {
     g[a].push_back(b);
@@ -81,7 +79,8 @@ inline int read_host() {
 // The pattern tree into e; edge i gets id 2i from its first
 // vertex to its second and 2i + 1 back, so reversing is id ^ 1.
 inline int read_pattern() {
-  int m = trees::read_vertex_count("pattern", 0, max_vertices);
+  int m =
+      trees::read_vertex_count("pattern", min_pattern_vertices, max_vertices);
   for (int j = 0; j < m; ++j) e[j].clear();
   trees::read_edges("pattern", m, pattern_shape, [](int i, int c, int d) {
     e[c].emplace_back(d, 2 * i);
@@ -123,6 +122,11 @@ inline void build_ord(int v) {
   }
 }
 
+// The engine of every pair, kept for the whole run: each pair starts a
+// fresh graph in it, so the pairs allocate nothing once the largest graph
+// has been seen.
+template <class Engine> inline Engine pair_engine;
+
 // The pair (v, j): left vertex k is j's k-th neighbour, right vertex p is
 // v's p-th child. Returns true when every neighbour of j is placed under
 // a distinct child (the pattern embeds with j on v); otherwise records in
@@ -133,7 +137,8 @@ template <class Engine, class Table> bool fits_at(Table &dp, int v, int j) {
   int f = static_cast<int>(neighbours.size());
   int c = static_cast<int>(children.size());
   if (f - 1 > c) return false;
-  Engine engine(f, c);
+  Engine &engine = pair_engine<Engine>;
+  engine.reset(f, c);
   for (int p = 0; p < c; ++p) {
     const auto &row = dp[children[p]];
     for (int k = 0; k < f; ++k)

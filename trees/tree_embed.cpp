@@ -17,39 +17,28 @@
 
 namespace tree_embed {
 
-void keep_right_count(int) {}
+// A fresh stamp for every search, so the matching is maximum when the walk
+// runs, and every position the walk meets is matched.
+struct marking {
+  static constexpr bool stamp_per_search = true;
 
-// Marks `a` and every left index reachable from it along alternating
-// paths. Runs on a maximum matching, so every position it meets is matched.
-void dfs2(int a, bytes &res) {
-  res[a] = 1;
-  for (int b : go[a]) {
-    int a2 = match[b];
-    assert(a2 != -1);
-    if (!res[a2]) dfs2(a2, res);
+  // Marks `a` and every left index reachable from it along alternating
+  // paths.
+  static void dfs2(int a, bytes &res) {
+    res[a] = 1;
+    for (int b : go[a]) {
+      int a2 = match[b];
+      assert(a2 != -1);
+      if (!res[a2]) dfs2(a2, res);
+    }
   }
-}
-
-// A fresh stamp for every search; a second failed left index ends the run,
-// since then no single removal can let the others be matched.
-bool kun(bytes &res) {
-  const int s = static_cast<int>(res.size());
-  if (s == 0) return true;
-  int unmatched = -1;
-  for (int i = 0; i < s; ++i) {
-    ++used_top;
-    if (dfs1(i)) continue;
-    if (unmatched != -1) return false;
-    unmatched = i;
-  }
-  if (unmatched == -1) return true;
-  dfs2(unmatched, res);
-  return false;
-}
+};
 
 } // namespace tree_embed
 
 int main() {
   common::full_console_setup();
-  return common::run_on_large_stack("tree_embed", tree_embed::run);
+  return common::run_on_large_stack(
+      "tree_embed",
+      tree_embed::run<tree_embed::marking_kun<tree_embed::marking>>);
 }

@@ -16,38 +16,26 @@
 
 namespace tree_embed {
 
-void keep_right_count(int) {}
+// One stamp for the whole run, so the matching need not be maximum and the
+// walk can meet a free position; it passes over it.
+struct marking {
+  static constexpr bool stamp_per_search = false;
 
-// The matching need not be maximum here, so the walk can meet a free
-// position; it passes over it.
-void dfs2(int a, bytes &res) {
-  res[a] = 1;
-  for (int b : go[a]) {
-    int a2 = match[b];
-    if (a2 == -1) continue;
-    if (!res[a2]) dfs2(a2, res);
+  static void dfs2(int a, bytes &res) {
+    res[a] = 1;
+    for (int b : go[a]) {
+      int a2 = match[b];
+      if (a2 == -1) continue;
+      if (!res[a2]) dfs2(a2, res);
+    }
   }
-}
-
-// One stamp for the whole run; a second failed left index ends it.
-bool kun(bytes &res) {
-  ++used_top;
-  const int s = static_cast<int>(res.size());
-  if (s == 0) return true;
-  int unmatched = -1;
-  for (int i = 0; i < s; ++i) {
-    if (dfs1(i)) continue;
-    if (unmatched != -1) return false;
-    unmatched = i;
-  }
-  if (unmatched == -1) return true;
-  dfs2(unmatched, res);
-  return false;
-}
+};
 
 } // namespace tree_embed
 
 int main() {
   common::full_console_setup();
-  return common::run_on_large_stack("tree_embed_2", tree_embed::run);
+  return common::run_on_large_stack(
+      "tree_embed_2",
+      tree_embed::run<tree_embed::marking_kun<tree_embed::marking>>);
 }

@@ -13,6 +13,7 @@
 #include "harness/rng.hpp"
 #include "harness/solver_run.hpp"
 #include "tests/trees/solvers.hpp"
+#include "trees/limits.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ void expect_answer(const std::string &input, const std::string &want) {
   }
 }
 
-constexpr int capacity = 100000; // the family's table capacity
+constexpr int capacity = tree_containment::max_vertices;
 
 // A path host of full capacity rooted at one end: the post-order visit is
 // as deep as the table allows. The path pattern is found, the claw never

@@ -10,7 +10,7 @@
 #include "harness/problems/trees.hpp"
 #include "harness/solver_run.hpp"
 #include "tests/trees/solvers.hpp"
-#include "trees/tree_embed_limits.hpp"
+#include "trees/limits.hpp"
 
 namespace {
 
