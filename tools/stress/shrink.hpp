@@ -166,11 +166,12 @@ inline void shrink_examples(const problem &p, const options &opt,
       s.shrunk = shrink(p, r, opt, i, what, s, tried);
       std::fprintf(
           stderr,
-          "stress %s: shrank %s's %s from %s to %s in %lld steps "
-          "(%lld inputs tried, %.1f s)%s\n",
+          "stress %s: shrank %s's %s from %s to %s in %lld step%s "
+          "(%lld input%s tried, %.1f s)%s\n",
           r.name.c_str(), r.solvers[i].name.c_str(), label,
           p.size_of(s.input).c_str(), p.size_of(s.shrunk->input).c_str(),
-          s.shrunk->steps, tried,
+          s.shrunk->steps, s.shrunk->steps == 1 ? "" : "s", tried,
+          tried == 1 ? "" : "s",
           std::chrono::duration<double>(clock_type::now() - start).count(),
           s.shrunk->minimal ? "" : "; out of time");
     }
