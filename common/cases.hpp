@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "checked_read.hpp"
-#include "error_exit.hpp"
+#include "common/checked_read.hpp"
+#include "common/error_exit.hpp"
 
 namespace common {
 

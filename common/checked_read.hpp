@@ -35,7 +35,7 @@
 #include <string>
 #include <type_traits>
 
-#include "error_exit.hpp"
+#include "common/error_exit.hpp"
 
 namespace common {
 

@@ -17,7 +17,7 @@
 #include <new>
 #include <string>
 
-#include "error_exit.hpp"
+#include "common/error_exit.hpp"
 
 namespace common {
 
