@@ -21,24 +21,18 @@
 #include "harness/process.hpp"
 #include "harness/rng.hpp"
 #include "harness/solver_run.hpp"
+#include "tests/stress/stress_run.hpp"
 
 namespace {
 
-support::run_result stress(std::vector<std::string> args) {
-  args.insert(args.begin(), STRESS_PATH);
-  return support::run_program(args, "", 600);
-}
+using stress_test::read_file;
+using stress_test::stress;
 
 std::string fresh_dir(const std::string &name) {
   std::string dir = ::testing::TempDir() + "shrink_test_" + name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
-}
-
-std::string read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The rest of the line after `marker`, or "" when it is not there.

@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "harness/process.hpp"
+#include "tests/stress/stress_run.hpp"
 
 namespace {
 
-support::run_result stress(std::vector<std::string> args) {
-  args.insert(args.begin(), STRESS_PATH);
-  return support::run_program(args, "", 600);
-}
+using stress_test::read_file;
+using stress_test::stress;
 
 std::string temp_path(const std::string &name) {
   return ::testing::TempDir() + "stress_test_" + name;
@@ -41,11 +40,6 @@ std::string last_line(const std::string &text) {
   auto start = text.rfind('\n', end);
   return text.substr(start == std::string::npos ? 0 : start + 1,
                      end - (start == std::string::npos ? 0 : start + 1) + 1);
-}
-
-std::string read_file(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The text after `marker` up to the end of its line.
