@@ -41,9 +41,8 @@ std::string read_file(const std::string &path) {
 
 // A solver's role in the manifest; anything else is a peer.
 std::string role_of(const std::string &problem, const std::string &name) {
-  for (const auto &e : support::solvers_of(problem))
-    if (e.name == name) return e.role;
-  return "peer";
+  const auto *e = support::find_solver(name);
+  return e && e->problem == problem ? e->role : "peer";
 }
 
 void judge(const stress::problem &p, std::vector<answer> &answers) {

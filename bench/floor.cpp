@@ -161,9 +161,11 @@ int main(int argc, char **argv) {
       return 0;
     }
   }
-  std::fprintf(stderr, "usage: floor PROBLEM < input (PROBLEM: ships, trees, "
-                       "sink_groups, segment_chains, superstring, "
-                       "weighted_centre, sequence_term, move_direction, "
-                       "removal_walk)\n");
+  std::fprintf(stderr, "usage: floor PROBLEM < input (PROBLEM:");
+  for (const Reading &reading : readings)
+    std::fprintf(stderr, "%s %.*s", &reading == readings ? "" : ",",
+                 static_cast<int>(reading.problem.size()),
+                 reading.problem.data());
+  std::fprintf(stderr, ")\n");
   return 2;
 }

@@ -65,15 +65,12 @@ inline std::vector<std::optional<std::string>>
 brute_answers(const problem &p,
               const std::vector<support::solver_entry> &solvers,
               const std::string &input) {
-  if (!p.brute_for)
-    return std::vector<std::optional<std::string>>(solvers.size(),
-                                                   p.brute(input));
   std::map<std::string, std::optional<std::string>> by_family;
   std::vector<std::optional<std::string>> answers;
   for (const auto &s : solvers) {
     auto found = by_family.find(s.family);
     if (found == by_family.end())
-      found = by_family.emplace(s.family, p.brute_for(input, s.family)).first;
+      found = by_family.emplace(s.family, brute_answer(p, s, input)).first;
     answers.push_back(found->second);
   }
   return answers;

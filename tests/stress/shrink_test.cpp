@@ -44,9 +44,7 @@ std::string line_after(const std::string &text, const std::string &marker) {
 }
 
 std::string run_solver(const std::string &name, const std::string &input) {
-  return support::run_program(std::string(SOLVER_BIN_DIR) + "/" + name, input,
-                              60)
-      .out;
+  return support::run_program(support::solver_path(name), input, 60).out;
 }
 
 // A single tree pair as written to the input, read back.
@@ -284,9 +282,8 @@ TEST(Shrink, EveryStepStaysInEverySolversDomain) {
   for (unsigned w = 0; w < 4; ++w)
     workers.emplace_back([&runs, w] {
       for (std::size_t i = w; i < runs.size(); i += 4)
-        runs[i].result = support::run_program(std::string(SOLVER_BIN_DIR) +
-                                                  "/" + runs[i].solver,
-                                              runs[i].input, 60);
+        runs[i].result = support::run_program(
+            support::solver_path(runs[i].solver), runs[i].input, 60);
     });
   for (auto &t : workers) t.join();
   for (const auto &r : runs)

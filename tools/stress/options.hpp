@@ -51,8 +51,7 @@ struct options {
   int status = -1, signal = 0;
   std::string stderr_file;
   bool shrink = true;
-  double shrink_seconds = 60; // time budget of one input's shrinking
-  bool shrink_seconds_given = false;
+  double shrink_seconds = 60;     // time budget of one input's shrinking
   std::string program = "stress"; // how this tool was started, for reruns
 };
 
@@ -181,7 +180,6 @@ inline void apply(options &opt, const std::string &name,
         parse_whole(name, value, 1, max_jobs, std::to_string(max_jobs)));
   else if (name == "--shrink-seconds") {
     opt.shrink_seconds = parse_positive(name, value, max_timeout, "86400");
-    opt.shrink_seconds_given = true;
   } else if (name == "--save") {
     if (value.empty()) throw usage_error("--save wants a directory");
     opt.save_dir = value;
@@ -236,6 +234,8 @@ inline void check_replacements(const options &opt) {
 // The options that belong to one action only.
 inline void check_action_options(const options &opt,
                                  std::map<std::string, bool> &seen) {
+  if (seen["--no-shrink"] && seen["--shrink-seconds"])
+    throw usage_error("--shrink-seconds does not go with --no-shrink");
   if (seen["--format"] && opt.what != action::list)
     throw usage_error("--format goes with --list only");
   bool judging = opt.what == action::judge;
@@ -280,7 +280,8 @@ inline options parse(const std::vector<std::string> &args) {
     if (inline_value) value = a.substr(eq + 1), a = a.substr(0, eq);
     if (a == "--no-shrink") {
       if (inline_value) throw usage_error(a + " takes no value");
-      if (!opt.shrink) throw usage_error(a + " is given twice");
+      if (seen[a]) throw usage_error(a + " is given twice");
+      seen[a] = true;
       opt.shrink = false;
     } else if (a == "--judge") {
       if (!inline_value && i + 1 >= args.size())
@@ -305,8 +306,6 @@ inline options parse(const std::vector<std::string> &args) {
     else
       throw usage_error("more than one problem named: " + named + ", " + a);
   }
-  if (!opt.shrink && opt.shrink_seconds_given)
-    throw usage_error("--shrink-seconds does not go with --no-shrink");
   check_action_options(opt, seen);
   if (opt.what == action::judge) {
     if (!named.empty())

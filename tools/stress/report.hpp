@@ -88,6 +88,12 @@ inline void print_shrunk(const options &opt, const problem &p,
               indent(m.expected).c_str(), indent(m.actual).c_str());
 }
 
+// A time-out fails the run unless the solver is a slow revision, for which
+// running out of time is its documented cost.
+inline bool timeout_fails(const support::solver_entry &solver) {
+  return solver.role != "slow";
+}
+
 // Why a problem's run failed; empty when it passed.
 inline std::vector<std::string> failure_causes(const problem_run &r) {
   std::vector<std::string> causes;
@@ -99,7 +105,7 @@ inline std::vector<std::string> failure_causes(const problem_run &r) {
                      (r.cases_not_compared == 1 ? " case" : " cases") +
                      " not compared");
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
-    if (r.tallies[i].timed_out > 0 && r.solvers[i].role != "slow")
+    if (r.tallies[i].timed_out > 0 && timeout_fails(r.solvers[i]))
       causes.push_back(r.solvers[i].name + " (" + r.solvers[i].role +
                        ") timed out");
   return causes;
@@ -197,7 +203,7 @@ inline std::uint64_t first_failing_seed(const problem_run &r) {
     const tally &t = r.tallies[i];
     if (t.first_disagreement) keep_first(first, t.first_disagreement->seed);
     if (t.first_not_compared) keep_first(first, *t.first_not_compared);
-    if (t.first_timeout && r.solvers[i].role != "slow")
+    if (t.first_timeout && timeout_fails(r.solvers[i]))
       keep_first(first, *t.first_timeout);
   }
   return first.value_or(0);
