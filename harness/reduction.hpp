@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,21 @@ void add_drops(reductions &out, std::size_t n, std::size_t keep,
            return without(begin, end);
          }});
   }
+}
+
+// Dropping runs of `items`, as add_drops does, where the input is made from
+// the items left by `to_text(items)`. The items are held once for every
+// candidate.
+template <class T, class Text>
+void add_erasures(reductions &out, std::vector<T> items, std::size_t keep,
+                  Text to_text) {
+  auto all = std::make_shared<const std::vector<T>>(std::move(items));
+  add_drops(out, all->size(), keep,
+            [all, to_text](std::size_t begin, std::size_t end) {
+              auto kept = *all;
+              kept.erase(kept.begin() + begin, kept.begin() + end);
+              return to_text(kept);
+            });
 }
 
 // Moving values towards their targets: first each value onto its target,

@@ -172,6 +172,9 @@ struct case_result {
   std::vector<judged> verdicts;
 };
 
+// What an answer that nothing could be compared with is held to.
+inline const std::string clean_exit_expected = "a clean exit\n";
+
 inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
                               int judge) {
   if (judge == judge_brute) return "brute force";
@@ -184,7 +187,7 @@ inline sample sample_of(const case_result &c, std::size_t i,
                         const std::vector<support::solver_entry> &solvers) {
   int judge = c.verdicts[i].judge;
   std::string expected = judge == judge_brute  ? *c.brute[i]
-                         : judge == judge_none ? "a clean exit\n"
+                         : judge == judge_none ? clean_exit_expected
                                                : c.runs[judge].canon;
   return {c.index,
           c.seed,

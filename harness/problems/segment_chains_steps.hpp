@@ -26,12 +26,8 @@ inline std::vector<segment> parse(const std::string &input) {
 inline support::reductions reductions(const std::string &input) {
   support::reductions out;
   const auto segments = parse(input);
-  support::add_drops(out, segments.size(), 0,
-                     [segments](std::size_t begin, std::size_t end) {
-                       auto kept = segments;
-                       kept.erase(kept.begin() + begin, kept.begin() + end);
-                       return to_input(kept);
-                     });
+  support::add_erasures(out, segments, 0,
+                        [](const auto &kept) { return to_input(kept); });
   // Values 2k and 2k+1: the left and the right end of segment k.
   std::vector<std::int64_t> ends, targets;
   for (const auto &s : segments) {

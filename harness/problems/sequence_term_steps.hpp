@@ -17,12 +17,8 @@ inline support::reductions reductions(const std::string &input) {
   auto parsed = parse(input);
   if (!parsed) return out;
   const std::vector<std::int64_t> xs = *parsed;
-  support::add_drops(out, xs.size(), 1,
-                     [xs](std::size_t begin, std::size_t end) {
-                       auto kept = xs;
-                       kept.erase(kept.begin() + begin, kept.begin() + end);
-                       return positions_text(kept);
-                     });
+  support::add_erasures(out, xs, 1,
+                        [](const auto &kept) { return positions_text(kept); });
   support::add_moves(out, xs, std::vector<std::int64_t>(xs.size(), 1),
                      [xs](std::size_t k, std::int64_t x) {
                        auto moved = xs;

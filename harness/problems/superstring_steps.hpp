@@ -45,12 +45,8 @@ inline support::reductions reductions(const std::string &input) {
   support::reductions out;
   auto cases =
       std::make_shared<const std::vector<word_set>>(parse_input(input));
-  support::add_drops(out, cases->size(), 1,
-                     [cases](std::size_t begin, std::size_t end) {
-                       auto kept = *cases;
-                       kept.erase(kept.begin() + begin, kept.begin() + end);
-                       return input_text(kept);
-                     });
+  support::add_erasures(out, *cases, 1,
+                        [](const auto &kept) { return input_text(kept); });
   for (std::size_t k = 0; k < cases->size(); ++k) add_case_steps(out, cases, k);
   return out;
 }

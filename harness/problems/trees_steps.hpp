@@ -115,12 +115,8 @@ inline support::reductions reductions(const std::string &input) {
   auto parsed = parse_input(input);
   if (!parsed) return out;
   auto cases = std::make_shared<const std::vector<tree_case>>(*parsed);
-  support::add_drops(out, cases->size(), 1,
-                     [cases](std::size_t begin, std::size_t end) {
-                       auto kept = *cases;
-                       kept.erase(kept.begin() + begin, kept.begin() + end);
-                       return input_text(kept);
-                     });
+  support::add_erasures(out, *cases, 1,
+                        [](const auto &kept) { return input_text(kept); });
   for (std::size_t k = 0; k < cases->size(); ++k) {
     add_tree_steps(out, cases, k, &tree_case::host);
     add_tree_steps(out, cases, k, &tree_case::pattern);

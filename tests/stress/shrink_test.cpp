@@ -27,20 +27,13 @@ namespace {
 
 using stress_test::read_file;
 using stress_test::stress;
+using stress_test::text_after;
 
 std::string fresh_dir(const std::string &name) {
   std::string dir = ::testing::TempDir() + "shrink_test_" + name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
-}
-
-// The rest of the line after `marker`, or "" when it is not there.
-std::string line_after(const std::string &text, const std::string &marker) {
-  auto at = text.find(marker);
-  if (at == std::string::npos) return "";
-  at += marker.size();
-  return text.substr(at, text.find('\n', at) - at);
 }
 
 std::string run_solver(const std::string &name, const std::string &input) {
@@ -145,9 +138,9 @@ TEST(Shrink, AWalkWrongFromSixOnShrinksToSix) {
         stress({"removal_walk", "--size", size, "--cases", "20", "--replace",
                 std::string("pick_walk=") + LATE_BROKEN_PATH, "--save", dir});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    std::string shrunk = line_after(r.out, "    shrunk from n ");
+    std::string shrunk = text_after(r.out, "    shrunk from n ");
     EXPECT_NE(shrunk.find(" to n 6 in "), std::string::npos) << r.out;
-    std::string path = line_after(shrunk, "input saved to ");
+    std::string path = text_after(shrunk, "input saved to ");
     ASSERT_NE(path.find(".min.txt"), std::string::npos) << r.out;
     std::istringstream saved(read_file(path));
     std::vector<int> numbers;
@@ -215,10 +208,10 @@ TEST(Shrink, RerunLineReproducesTheFailure) {
                       "5 --replace \"pick_walk=my tools/it's walk\" --save "
                       "first");
   ASSERT_EQ(first.status, 1) << first.out << first.err;
-  std::string seed = line_after(first.out, "first at seed ");
+  std::string seed = text_after(first.out, "first at seed ");
   seed = seed.substr(0, seed.find(','));
   std::string line =
-      line_after(first.out, "To rerun the first failing case alone: ");
+      text_after(first.out, "To rerun the first failing case alone: ");
   EXPECT_EQ(line.rfind("./stress removal_walk ", 0), 0u) << line;
   EXPECT_NE(line.find(" --timeout 5 "), std::string::npos) << line;
   EXPECT_NE(line.find(" --seed " + seed + " --cases 1"), std::string::npos)
@@ -226,7 +219,7 @@ TEST(Shrink, RerunLineReproducesTheFailure) {
 
   auto again = in_dir(line + " --save again");
   EXPECT_EQ(again.status, 1) << line << "\n" << again.out << again.err;
-  EXPECT_EQ(line_after(again.out, "FAILED: "), "pick_walk disagrees");
+  EXPECT_EQ(text_after(again.out, "FAILED: "), "pick_walk disagrees");
   const std::string name = "/removal_walk-pick_walk-seed" + seed;
   EXPECT_EQ(read_file(dir + "/again" + name + ".txt"),
             read_file(dir + "/first" + name + ".txt"));

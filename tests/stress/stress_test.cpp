@@ -42,12 +42,9 @@ std::string last_line(const std::string &text) {
                      end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
-// The text after `marker` up to the end of its line.
+// The word after `marker` in a report line.
 std::string after(const std::string &text, const std::string &marker) {
-  auto at = text.find(marker);
-  if (at == std::string::npos) return "";
-  at += marker.size();
-  return text.substr(at, text.find_first_of(" ;,\n", at) - at);
+  return stress_test::text_after(text, marker, " ;,\n");
 }
 
 struct verdict_case {

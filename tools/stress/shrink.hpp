@@ -53,7 +53,7 @@ inline std::optional<shown> shows(const problem &p, const problem_run &r,
   if (s.judge == judge_brute) {
     expected = brute_answer(p, r.solvers[self], input);
   } else if (s.judge == judge_none) {
-    expected = "a clean exit\n";
+    expected = clean_exit_expected;
   } else if (solver_run judge = run(static_cast<std::size_t>(s.judge));
              judge.clean) {
     expected = judge.canon;
