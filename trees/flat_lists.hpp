@@ -28,12 +28,9 @@ public:
     pending_.emplace_back(list, item);
   }
 
-  // Counts become offsets, then each item goes to the next free slot of
-  // its list; that leaves start_[l] at the beginning of list l.
+  // Each list in the order its items were added.
   void build() {
-    for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
-    items_.resize(pending_.size());
-    for (auto [list, item] : pending_) items_[start_[list + 1]++] = item;
+    place(pending_.size(), [this](std::size_t i) { return pending_[i]; });
   }
 
   // Lays out the items 0 .. item_count - 1 at once, item x into list
@@ -43,9 +40,10 @@ public:
   void group(int list_count, int item_count, ListOf list_of) {
     start_.assign(static_cast<std::size_t>(list_count) + 2, 0);
     for (int x = 0; x < item_count; ++x) ++start_[list_of(x) + 2];
-    for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
-    items_.resize(static_cast<std::size_t>(item_count));
-    for (int x = 0; x < item_count; ++x) items_[start_[list_of(x) + 1]++] = x;
+    place(static_cast<std::size_t>(item_count), [&list_of](std::size_t i) {
+      const int x = static_cast<int>(i);
+      return std::pair<int, int>(list_of(x), x);
+    });
   }
 
   // List `list`, valid until the next reset.
@@ -55,6 +53,19 @@ public:
   }
 
 private:
+  // With start_[l + 2] holding the size of list l: counts become offsets,
+  // then the items entry(0) .. entry(count - 1), each a (list, item) pair,
+  // go to the next free slot of their list, which leaves start_[l] at the
+  // beginning of list l.
+  template <class Entry> void place(std::size_t count, Entry entry) {
+    for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
+    items_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto [list, item] = entry(i);
+      items_[start_[list + 1]++] = item;
+    }
+  }
+
   std::vector<int> start_;
   std::vector<int> items_;
   std::vector<std::pair<int, int>> pending_; // (list, item) as added

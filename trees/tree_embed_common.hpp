@@ -56,10 +56,11 @@ public:
     return true;
   }
 
-  // The next free row becomes the row of v; at most `rows` per case.
-  std::uint8_t *take_row(int v) {
+  // The next free row, all bytes 0, becomes the row of v; at most `rows`
+  // per case.
+  void take_row(int v) {
     offset_[v] = rows_taken_++ * width_;
-    return (*this)[v];
+    std::memset((*this)[v], 0, width_);
   }
 
   std::uint8_t *operator[](int v) { return block_.get() + offset_[v]; }
@@ -206,9 +207,7 @@ template <class Revision> [[gnu::noinline]] bool match_children(int v, int p) {
   return false;
 }
 
-[[gnu::noinline]] inline void reset_bytes(int v) {
-  std::memset(dp.take_row(v), 0, 2 * static_cast<std::size_t>(m) - 2);
-}
+[[gnu::noinline]] inline void reset_bytes(int v) { dp.take_row(v); }
 
 [[gnu::noinline]] inline void remove_entry(int v, std::size_t i) {
   gn[v].erase(gn[v].begin() + static_cast<std::ptrdiff_t>(i));
