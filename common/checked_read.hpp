@@ -263,8 +263,10 @@ template <class What> std::int64_t read_int64(std::istream &in, What &&what) {
   });
 }
 
-template <class What> std::string read_word(std::istream &in, What &&what) {
-  std::string word;
+// Reads the next word into `word`, whose storage is reused, so a loop
+// that passes the same string allocates only when a word outgrows it.
+template <class What>
+void read_word(std::istream &in, What &&what, std::string &word) {
   const bool found = detail::with_source(in, [&](auto &source) {
     if constexpr (std::is_same_v<decltype(source), block_input &>)
       return source.next_word(word);
@@ -272,6 +274,11 @@ template <class What> std::string read_word(std::istream &in, What &&what) {
       return static_cast<bool>(in >> word);
   });
   if (!found) detail::fail_ended(detail::name_of(what));
+}
+
+template <class What> std::string read_word(std::istream &in, What &&what) {
+  std::string word;
+  read_word(in, what, word);
   return word;
 }
 

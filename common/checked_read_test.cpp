@@ -131,6 +131,19 @@ TEST(CheckedRead, StreamContinuesAfterTheToken) {
               exactly("reader: input ended before the last word"));
 }
 
+// A reused string holds only the word just read, whatever it held before.
+TEST(CheckedRead, WordIntoReusedString) {
+  common::program_name = "reader";
+  std::istringstream in("a-name-longer-than-fifteen-bytes x\n");
+  std::string word = "left over";
+  common::read_word(in, "a", word);
+  EXPECT_EQ(word, "a-name-longer-than-fifteen-bytes");
+  common::read_word(in, "b", word);
+  EXPECT_EQ(word, "x");
+  EXPECT_EXIT(common::read_word(in, "c", word), testing::ExitedWithCode(1),
+              exactly("reader: input ended before c"));
+}
+
 TEST(CheckedRead, LazyNameIsBuiltOnlyOnFailure) {
   common::program_name = "reader";
   int calls = 0;
@@ -184,13 +197,14 @@ TEST(CheckRange, BoundsAreInclusive) {
 }
 
 // The block reader splits words as `in >> word` splits them, whatever the
-// block size: every text of up to five bytes over whitespace of several
-// classes, word bytes, a zero and a high byte, so words cross block ends
+// block size: every text of up to four bytes over all six whitespace
+// bytes, word bytes, a zero and a high byte, so words cross block ends
 // and the input ends inside a word or after whitespace.
 TEST(BlockInput, SplitsWordsLikeFormattedExtraction) {
-  const char alphabet[] = {' ', '\t', '\n', '\v', 'a', 'b', '\0', '\xff'};
+  const char alphabet[] = {' ',  '\t', '\n', '\v', '\f',
+                           '\r', 'a',  'b',  '\0', '\xff'};
   std::vector<std::string> texts = {""};
-  for (std::size_t from = 0; texts.back().size() < 5;) {
+  for (std::size_t from = 0; texts.back().size() < 4;) {
     const std::size_t to = texts.size();
     for (std::size_t k = from; k < to; ++k)
       for (char c : alphabet) texts.push_back(texts[k] + c);

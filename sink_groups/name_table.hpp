@@ -84,16 +84,11 @@ private:
   static std::uint64_t hash(std::string_view s) {
     constexpr std::uint64_t k = 0x9e3779b97f4a7c15u;
     std::uint64_t h = (s.size() + 1) * k;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, s.data() + i, 8);
-      h = (h ^ word) * k;
-      h ^= h >> 29;
-    }
-    if (i < s.size()) {
+    // The last block, when shorter than eight bytes, is zero-padded.
+    for (std::size_t i = 0; i < s.size(); i += 8) {
+      const std::size_t rest = s.size() - i;
       std::uint64_t word = 0;
-      std::memcpy(&word, s.data() + i, s.size() - i);
+      std::memcpy(&word, s.data() + i, rest < 8 ? rest : 8);
       h = (h ^ word) * k;
       h ^= h >> 29;
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -112,19 +113,23 @@ inline void dfs(int v, const packed_lists &reverse_graph,
 // names are requested before the first is read.
 inline constexpr int lookup_batch = 16;
 
+// The names of one batch of relations, kept from batch to batch so their
+// storage is reused.
+using batch_names = std::array<std::string, 2 * lookup_batch>;
+
 // Reads `count` relations (at most lookup_batch), numbered from `first`
 // on, and appends them to `pairs` as item pairs.
 inline void read_relations(std::istream &in, const name_table &index_of,
-                           int first, int count,
+                           int first, int count, batch_names &names,
                            std::vector<std::pair<int, int>> &pairs) {
-  std::string names[2 * lookup_batch];
   std::uint64_t keys[2 * lookup_batch];
   for (int k = 0; k < 2 * count; k += 2) {
     const int i = first + k / 2;
-    names[k] =
-        common::read_word(in, [i] { return "relation " + std::to_string(i); });
-    names[k + 1] = common::read_word(
-        in, [i] { return "the second name of relation " + std::to_string(i); });
+    common::read_word(
+        in, [i] { return "relation " + std::to_string(i); }, names[k]);
+    common::read_word(
+        in, [i] { return "the second name of relation " + std::to_string(i); },
+        names[k + 1]);
     keys[k] = index_of.key(names[k]);
     keys[k + 1] = index_of.key(names[k + 1]);
   }
@@ -147,13 +152,17 @@ inline relation read_relation(std::istream &in) {
   std::vector<std::pair<int, int>> pairs;
   {
     name_table index_of;
-    for (int i = 0; i < n; ++i)
-      index_of.add(common::read_word(
-          in, [i] { return "name " + std::to_string(i + 1); }));
+    std::string name;
+    for (int i = 0; i < n; ++i) {
+      common::read_word(
+          in, [i] { return "name " + std::to_string(i + 1); }, name);
+      index_of.add(name);
+    }
     index_of.build();
+    batch_names names;
     for (int done = 0; done < m;) {
       const int count = std::min(lookup_batch, m - done);
-      read_relations(in, index_of, done + 1, count, pairs);
+      read_relations(in, index_of, done + 1, count, names, pairs);
       done += count;
     }
   }
