@@ -12,7 +12,7 @@
 // column reads the marks of 4^H profiles a word at a time (0 rows: no
 // sweep). Memory: about 71 MB of fixed tables, of which a run touches the
 // pages of the states it reaches; the touched part of the state lists
-// (about 4.5 MB for 8 rows) and 4^H transition lists (about 10 MB for 8
+// (about 1.1 MB for 8 rows) and 4^H transition lists (about 10 MB for 8
 // rows).
 // Status: tests/ships cases_column.txt, bad_input*.txt, limits_tokens_test,
 // differential.ships (brute force, cell family, 1000+ columns), stress
@@ -43,10 +43,6 @@ constexpr int K3 = ships::max_quota[2] + 1;
 
 constexpr int ship_counts = K1 * K2 * K3; // (k1, k2, k3) per profile
 
-struct State {
-  std::int32_t profile, k1, k2, k3;
-};
-
 // A state's place in a layer: profile, then k1, k2, k3, the last fastest.
 constexpr std::size_t state_index(std::int32_t profile, int k1, int k2,
                                   int k3) {
@@ -58,7 +54,8 @@ constexpr std::size_t state_index(std::int32_t profile, int k1, int k2,
 ModInt dp[2][ships::profile_count * ship_counts];
 // Nonzero once a state is in the list of the layer being built.
 unsigned char found[ships::profile_count * ship_counts];
-State states[2][ships::state_capacity];
+// The states of each layer by their state_index, in increasing order.
+std::uint32_t states[2][ships::state_capacity];
 std::int32_t cntSt[2];
 
 void read_field(int &W, int &H, std::vector<std::string> &lines, int quota[3]) {
@@ -70,11 +67,11 @@ void read_field(int &W, int &H, std::vector<std::string> &lines, int quota[3]) {
     quota[len - 1] = ships::read_quota(len, ships::max_quota[len - 1]);
 }
 
-void add_state(int layer, std::int32_t profile, int k1, int k2, int k3) {
+void add_state(int layer, std::uint32_t index) {
   // Distinct reachable states stay below the capacity for every height
   // (an open field of 8 rows reaches 141,548 per column at most).
   assert(cntSt[layer] < ships::state_capacity);
-  states[layer][cntSt[layer]++] = {profile, k1, k2, k3};
+  states[layer][cntSt[layer]++] = index;
 }
 
 // Lists the states marked in `found` as list `layer`, in table-index order,
@@ -90,10 +87,8 @@ void collect_states(int layer, std::size_t profiles) {
     if (marks == 0) continue;
     std::memset(found + at, 0, word);
     for (std::size_t b = 0; b < word; ++b) {
-      if (!(marks >> (8 * b) & 0xff)) continue;
-      const int profile = static_cast<int>((at + b) / ship_counts);
-      const int k = static_cast<int>((at + b) % ship_counts);
-      add_state(layer, profile, k / (K2 * K3), k / K3 % K2, k % K3);
+      if (marks >> (8 * b) & 0xff)
+        add_state(layer, static_cast<std::uint32_t>(at + b));
     }
   }
 }
@@ -101,10 +96,7 @@ void collect_states(int layer, std::size_t profiles) {
 // Sets every count of layer `layer` back to zero: only the states of its
 // list can hold one.
 void clear_layer(int layer) {
-  for (int i = 0; i < cntSt[layer]; ++i) {
-    const State &s = states[layer][i];
-    dp[layer][state_index(s.profile, s.k1, s.k2, s.k3)] = ModInt();
-  }
+  for (int i = 0; i < cntSt[layer]; ++i) dp[layer][states[layer][i]] = ModInt();
 }
 
 // Ship numbers packed one per byte (k1 lowest), so that adding a
@@ -120,6 +112,7 @@ constexpr std::uint32_t bound_bias =
 // The registered states of one profile with a nonzero count: a run of
 // consecutive records of the index-ordered list.
 struct Group {
+  std::uint32_t profile = 0;
   int size = 0;
   std::uint32_t ships[ship_counts]; // packed k1, k2, k3
   std::int32_t offset[ship_counts]; // state_index within the profile
@@ -127,17 +120,20 @@ struct Group {
 };
 
 // Takes the states of list `layer` from position i on that share the
-// profile of the first; returns the position after them.
+// profile of the first, and that profile; returns the position after them.
+// The list is increasing, so they are the indices below the next profile's.
 int take_group(int layer, int i, Group &group) {
-  const std::int32_t profile = states[layer][i].profile;
+  const std::uint32_t first = states[layer][i] / ship_counts * ship_counts;
+  const std::uint32_t end = first + ship_counts;
+  group.profile = first / ship_counts;
   group.size = 0;
-  for (; i < cntSt[layer] && states[layer][i].profile == profile; ++i) {
-    const State s = states[layer][i];
-    const std::size_t index = state_index(profile, s.k1, s.k2, s.k3);
+  for (; i < cntSt[layer] && states[layer][i] < end; ++i) {
+    const std::uint32_t index = states[layer][i];
     const ModInt v = dp[layer][index];
     if (v == ModInt()) continue;
-    group.ships[group.size] = packed(s.k1, s.k2, s.k3);
-    group.offset[group.size] = static_cast<std::int32_t>(index % ship_counts);
+    const int k = static_cast<int>(index - first);
+    group.ships[group.size] = packed(k / (K2 * K3), k / K3 % K2, k % K3);
+    group.offset[group.size] = k;
     group.value[group.size++] = v;
   }
   return i;
@@ -173,10 +169,9 @@ void sweep_column(const std::vector<std::vector<Trans>> &trans,
   }
   Group group;
   for (int i = 0; i < cntSt[cur];) {
-    const std::int32_t profile = states[cur][i].profile;
     i = take_group(cur, i, group);
     if (group.size == 0) continue;
-    for (const Trans &t : trans[profile])
+    for (const Trans &t : trans[group.profile])
       if (!(t.occMask & mustFree) && (t.occMask & mustOcc) == mustOcc)
         apply(t, group, nxt);
   }
@@ -190,7 +185,7 @@ int run() {
   const auto trans = buildTrans(H);
 
   dp[0][state_index(0, 0, 0, 0)] = ModInt(1);
-  states[0][0] = {0, 0, 0, 0};
+  states[0][0] = state_index(0, 0, 0, 0);
   cntSt[0] = 1;
   int final_layer = 0;
   // A field of no rows has no cells: every column would only carry the
