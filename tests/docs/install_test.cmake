@@ -4,7 +4,8 @@
 #   and the example of every problem of PROBLEMS, the index page, every page
 #   of SOURCE_DIR/docs and the benchmark results in PREFIX/DOCDIR;
 # - no installed page names build/bin/, and every relative link of an
-#   installed page leads to an installed file;
+#   installed page leads to an installed file (and to a heading of it, when
+#   the link names one);
 # - the examples of the installed pages, run from PREFIX by DOCTEST as they
 #   are written there, pass, and they are as many as those of the source
 #   pages (an example the rewrite broke would not count as one);
@@ -12,6 +13,7 @@
 #   the built one does.
 # BINDIR and DOCDIR are the configured CMAKE_INSTALL_BINDIR/DOCDIR; an
 # absolute one would install outside PREFIX, so the test is then skipped.
+cmake_policy(VERSION 3.25)
 foreach(dir BINDIR DOCDIR)
   if(IS_ABSOLUTE "${${dir}}")
     message("e2e.install skipped: CMAKE_INSTALL_${dir} ${${dir}} is absolute")
@@ -49,21 +51,46 @@ foreach(file IN LISTS wanted)
 endforeach()
 
 # The link targets of TEXT: inline links and images `](TARGET)`, and
-# reference definitions `[NAME]: TARGET` at the start of a line.
+# reference definitions `[NAME]: TARGET` at the start of a line. Each is
+# given as @TARGET, so that an empty one stays in the list.
 function(links_of text out)
   string(REGEX MATCHALL "\\]\\([^)\n]*\\)" inline "${text}")
   string(REGEX MATCHALL "\n\\[[^]\n]+\\]:[ \t]*[^ \t\n]+" defined "\n${text}")
   set(targets "")
   foreach(link IN LISTS inline)
-    string(REGEX REPLACE "^\\]\\(<?([^ >)]*).*" "\\1" link "${link}")
+    string(REGEX REPLACE "^\\]\\(<?([^ >)]*).*" "@\\1" link "${link}")
     list(APPEND targets "${link}")
   endforeach()
   foreach(link IN LISTS defined)
-    string(REGEX REPLACE "^\n\\[[^]\n]+\\]:[ \t]*<?([^ \t>]*).*" "\\1" link
+    string(REGEX REPLACE "^\n\\[[^]\n]+\\]:[ \t]*<?([^ \t>]*).*" "@\\1" link
                          "${link}")
     list(APPEND targets "${link}")
   endforeach()
   set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# The anchors of the headings of PAGE as GitHub makes them: lower case,
+# punctuation dropped, spaces as hyphens, a repeated one numbered. Bytes
+# outside ASCII are dropped here and in the links (a heading with a × or an
+# é still matches its link).
+function(anchors_of page out)
+  file(STRINGS ${page} headings REGEX "^#+ ")
+  set(anchors "")
+  foreach(heading IN LISTS headings)
+    string(REGEX REPLACE "^#+ +" "" heading "${heading}")
+    string(REGEX REPLACE " +#+ *$" "" heading "${heading}")
+    string(TOLOWER "${heading}" heading)
+    string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${heading}")
+    string(REPLACE " " "-" anchor "${anchor}")
+    set(unique "${anchor}")
+    set(count 0)
+    while(unique IN_LIST anchors)
+      math(EXPR count "${count} + 1")
+      set(unique "${anchor}-${count}")
+    endwhile()
+    list(APPEND anchors "${unique}")
+  endforeach()
+  set(${out} "${anchors}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB pages ${doc_dir}/*.md)
@@ -74,17 +101,35 @@ foreach(page IN LISTS pages)
   endif()
   links_of("${text}" targets)
   foreach(target IN LISTS targets)
-    # Links into the page itself and to other sites are not files here.
-    if(target MATCHES "^#" OR target MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
+    string(SUBSTRING "${target}" 1 -1 target)
+    # Links to other sites are not files here.
+    if(target MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
       continue()
     endif()
     string(REGEX REPLACE "[#?].*" "" file "${target}")
-    get_filename_component(page_dir ${page} DIRECTORY)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${page_dir} NORMALIZE)
-    cmake_path(IS_PREFIX PREFIX "${file}" NORMALIZE inside)
-    if(IS_ABSOLUTE "${target}" OR NOT inside OR NOT EXISTS "${file}")
-      message(FATAL_ERROR "${page}: the link ${target} leads to no installed "
-                          "file")
+    set(file_page ${page})
+    if(NOT file STREQUAL "" OR NOT target MATCHES "^#")
+      get_filename_component(page_dir ${page} DIRECTORY)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${page_dir} NORMALIZE
+                 OUTPUT_VARIABLE file_page)
+      cmake_path(IS_PREFIX PREFIX "${file_page}" NORMALIZE inside)
+      if(file STREQUAL "" OR IS_ABSOLUTE "${file}" OR NOT inside
+         OR NOT EXISTS "${file_page}")
+        message(FATAL_ERROR "${page}: the link ${target} leads to no "
+                            "installed file")
+      endif()
+    endif()
+    string(FIND "${target}" "#" hash)
+    if(hash GREATER_EQUAL 0 AND file_page MATCHES "\\.md$")
+      math(EXPR hash "${hash} + 1")
+      string(SUBSTRING "${target}" ${hash} -1 anchor)
+      string(TOLOWER "${anchor}" anchor)
+      string(REGEX REPLACE "[^a-z0-9_-]" "" anchor "${anchor}")
+      anchors_of(${file_page} anchors)
+      if(NOT anchor IN_LIST anchors)
+        message(FATAL_ERROR "${page}: the link ${target} leads to no heading "
+                            "of ${file_page}")
+      endif()
     endif()
   endforeach()
 endforeach()
