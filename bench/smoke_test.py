@@ -161,15 +161,22 @@ def bench_run(build, tmp):
 
 
 def report_command(tmp, *args):
-    readme = os.path.join(tmp, "README.md")
-    with open(readme, "w") as f:
+    page = os.path.join(tmp, "docs", "benchmarks.md")
+    os.makedirs(os.path.dirname(page), exist_ok=True)
+    with open(page, "w") as f:
         f.write("# copy\n\n%s\nold table\n%s\nafter\n" % (BEGIN, END))
     python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") \
         else sys.executable
-    result = run([python, os.path.join(ROOT, "bench", "report"), "--readme",
-                  readme, "--plots", os.path.join(tmp, "plots")] + list(args))
-    text = open(readme).read()
+    result = run([python, os.path.join(ROOT, "bench", "report"), "--page",
+                  page, "--plots", os.path.join(tmp, "docs", "bench")] +
+                 list(args))
+    text = open(page).read()
     return result, text, text[text.find(BEGIN):text.find(END)]
+
+
+def rows_of(block, first_cell):
+    """The table rows of the block whose first cell starts so."""
+    return [l for l in block.splitlines() if l.startswith("| " + first_cell)]
 
 
 def bench_report(tmp, csv_path):
@@ -177,17 +184,24 @@ def bench_report(tmp, csv_path):
     check(result.returncode == 0, "bench/report failed: " + result.stderr)
     check("old table" not in text and text.endswith("after\n"),
           "the table did not replace the block between the markers")
-    check(block.count("| removal_walk |") == 2,
+    ladder = rows_of(block, "numbers n")
+    check(len(ladder) == 2 and "| `pick_walk` |" in ladder[0] and
+          "| `pick_walk_2` |" in ladder[1],
           "the table lacks one row per solver:\n" + block)
-    check("From `results.csv`" in block and "× floor" in block,
+    check("\n### removal_walk\n" in block and block.count("\n### ") == 1,
+          "no section headed by the problem's name:\n" + block)
+    check("From `../results.csv`" in block and "× floor" in block,
           "the table names no CSV or lacks the floor:\n" + block)
     if "no matplotlib" in result.stderr:
         print("matplotlib is missing: the plot is not checked")
         check("![" not in block, "a link to a plot that was not drawn")
     else:
-        root = ET.parse(os.path.join(tmp, "plots", "removal_walk.svg")).getroot()
+        svg = os.path.join(tmp, "docs", "bench", "removal_walk.svg")
+        root = ET.parse(svg).getroot()
         check(root.tag.endswith("svg"), "removal_walk.svg is not an SVG")
-        check("](plots/removal_walk.svg)" in block, "no link to the plot")
+        check(block.index("](bench/removal_walk.svg)") <
+              block.index("| size axis |"),
+              "no link to the plot before the tables:\n" + block)
     # Fixed inputs only: no ladder table and no plot, so no link either.
     with open(csv_path, newline="") as f:
         rows = list(csv.DictReader(f))
@@ -196,16 +210,17 @@ def bench_report(tmp, csv_path):
         writer = csv.DictWriter(f, rows[0].keys(), lineterminator="\n")
         writer.writeheader()
         writer.writerows(dict(r, ladder="fixed") for r in rows)
-    shutil.rmtree(os.path.join(tmp, "plots"), ignore_errors=True)
+    shutil.rmtree(os.path.join(tmp, "docs", "bench"), ignore_errors=True)
     result, _, block = report_command(tmp, "--csv", fixed)
     check(result.returncode == 0 and "| size axis |" not in block and
-          "![" not in block and block.count("| removal_walk |") == 4,
+          "![" not in block and "\n### removal_walk\n" in block and
+          len(rows_of(block, "removal_walk_zigzag_")) == 4,
           "fixed rows only: an empty table or a dead link:\n" + block)
     with open(os.path.join(tmp, "bad.csv"), "w") as f:
         f.write("problem,size\nremoval_walk,12500\n")
     errors = [("--csv", os.path.join(tmp, "missing.csv")),
               ("--csv", os.path.join(tmp, "bad.csv")),
-              ("--csv", csv_path, "--readme", os.path.join(tmp, "none.md"))]
+              ("--csv", csv_path, "--page", os.path.join(tmp, "none.md"))]
     for args in errors:
         result, _, _ = report_command(tmp, *args)
         check(result.returncode == 2 and len(result.stderr.splitlines()) == 1

@@ -1,7 +1,7 @@
 // The solver manifest (manifest.txt, compiled in): every problem's solvers
-// with their roles, families and allowed ends. The tests, the README table,
-// the stress tool and through it the bench and fuzz drivers read it here, so
-// a listed solver is tested without a test edit.
+// with their roles, families and allowed ends. The tests, the solver table
+// of docs/index.md, the stress tool and through it the bench and fuzz
+// drivers read it here, so a listed solver is tested without a test edit.
 #pragma once
 
 #include <string>

@@ -91,7 +91,7 @@ inline const char *usage_text =
     "                      prints \"ok: ...\" and exits 0 when the run may "
     "end\n"
     "                      so, else prints \"fault: ...\" and exits 1\n"
-    "  --readme-table      print the README's solver table\n"
+    "  --readme-table      print the solver table of docs/index.md\n"
     "  --help              print this text\n"
     "A run may end with exit status 0 and nothing on standard error (or\n"
     "only the counter line), with exit status 1 and one line \"SOLVER: ...\"\n"
