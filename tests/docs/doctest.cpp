@@ -1,25 +1,39 @@
-// Runs the examples of one problem page and compares what the solvers write
-// with what the page shows, byte for byte.
+// Runs the examples of documentation pages and compares what the solvers
+// write with what the pages show, byte for byte.
 //
-//   doctest BIN_DIR SOURCE_DIR PAGE
+//   doctest [--skip-empty] BIN_DIR SOURCE_DIR PAGE...
+//   doctest [--skip-empty] --installed PREFIX BINDIR DOCDIR PAGE...
 //
-// Every fenced block of PAGE whose first line starts with "$ build/bin/" is
-// an example. Inside it, a line starting with "$ " is a command, and the
-// lines after it, up to the next command or the end of the block, are what
-// the command shows. Three command forms are accepted:
+// The first form checks the pages of the source tree: their commands name
+// the solvers as build/bin/NAME (run as BIN_DIR/NAME) and the inputs as
+// examples/FILE (read from SOURCE_DIR/examples). The second checks installed
+// pages, whose commands run from the install prefix: BINDIR/NAME and
+// DOCDIR/examples/FILE, each relative to PREFIX unless absolute (by default
+// `bin` and `share/doc/solvers`). Below, build/bin/ and examples/ stand for
+// what the form uses.
 //
-//   $ build/bin/NAME < examples/FILE                  shows standard output;
-//                                                     standard error must be
-//                                                     empty
-//   $ build/bin/NAME < examples/FILE 2>/dev/null      shows standard output
-//   only $ build/bin/NAME < examples/FILE 2>&1 >/dev/null  shows standard error
-//   only
+// Every fenced block of a page whose first line starts with "$ build/bin/"
+// or "$ printf " is an example. Inside it, a line starting with "$ " is a
+// command, and the lines after it, up to the next command or the end of the
+// block, are what the command shows. Two inputs, each with three ways to
+// show the output, are accepted:
 //
-// Each shown line stands for its text and a newline. When the stream ends
-// without a newline, the shown text is followed by the line
-// "(no newline at end)". Trailing spaces are part of the text. The solver is
-// BIN_DIR/NAME, run from SOURCE_DIR, and must exit with status 0. A page
-// without any example fails, and so does a command in another form.
+//   $ build/bin/NAME < examples/FILE        the input is the example file
+//   $ printf 'TEXT' | build/bin/NAME        the input is TEXT, decoded as
+//                                           printf does: \n \r \t \f \v \\,
+//                                           octal \NNN (at most \377) and %%;
+//                                           any other \ or % is an error
+//   ...                    shows standard output; standard error must be empty
+//   ... 2>/dev/null        shows standard output only
+//   ... 2>&1 >/dev/null    shows standard error only
+//
+// TEXT is single-quoted and holds no quote. No shell runs: the tool feeds the
+// bytes to the solver itself. Each shown line stands for its text and a
+// newline. When the stream ends without a newline, the shown text is followed
+// by the line "(no newline at end)". Trailing spaces are part of the text.
+// The solver must exit with status 0. A page without any example fails
+// (with --skip-empty it is passed over), and so does a command in another
+// form. The last line counts the commands that passed.
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -28,6 +42,7 @@
 #include <vector>
 
 #include "harness/process.hpp"
+#include "tests/docs/printf_text.hpp"
 
 namespace {
 
@@ -35,9 +50,16 @@ const std::string no_newline_marker = "(no newline at end)";
 
 enum class shown { out, out_only, err_only };
 
+// How commands name the solvers and the example files, and where those are.
+struct layout {
+  std::string bin_text = "build/bin/", examples_text = "examples/";
+  std::string bin_dir, examples_dir;
+};
+
 struct command {
   int line = 0;
-  std::string text, solver, input_file;
+  std::string text, solver, input_file, input;
+  bool inline_input = false;
   shown stream = shown::out;
   std::vector<std::string> lines;
 };
@@ -72,20 +94,44 @@ std::string visible(const std::string &text) {
   return result;
 }
 
-bool parse_command(command &c) {
-  static const std::regex form(
-      R"(\$ build/bin/([a-z0-9_]+) < examples/([A-Za-z0-9_.-]+)( 2>/dev/null| 2>&1 >/dev/null)?)");
+std::string regex_escaped(const std::string &text) {
+  static const std::string special = R"(\^$.|?*+()[]{})";
+  std::string result;
+  for (char c : text) {
+    if (special.find(c) != std::string::npos) result += '\\';
+    result += c;
+  }
+  return result;
+}
+
+// Fills in `c` from its text; returns an error message, empty when it is
+// one of the command forms.
+std::string parse_command(command &c, const layout &where) {
+  const std::regex form(
+      R"(\$ (?:printf '([^']*)' \| )?)" + regex_escaped(where.bin_text) +
+      R"(([a-z0-9_]+)(?: < )" + regex_escaped(where.examples_text) +
+      R"(([A-Za-z0-9_][A-Za-z0-9_.-]*))?( 2>/dev/null| 2>&1 >/dev/null)?)");
   std::smatch match;
-  if (!std::regex_match(c.text, match, form)) return false;
-  c.solver = match[1];
-  c.input_file = match[2];
-  if (match[3] == " 2>/dev/null") c.stream = shown::out_only;
-  if (match[3] == " 2>&1 >/dev/null") c.stream = shown::err_only;
-  return true;
+  if (!std::regex_match(c.text, match, form) ||
+      match[1].matched == match[3].matched)
+    return "not a command form the examples use: " + c.text;
+  c.solver = match[2];
+  c.inline_input = match[1].matched;
+  if (c.inline_input) {
+    docs::printf_result decoded = docs::decode_printf_text(match[1].str());
+    if (!decoded.error.empty())
+      return "printf text refused: " + decoded.error + ": " + c.text;
+    c.input = decoded.bytes;
+  } else {
+    c.input_file = match[3];
+  }
+  if (match[4] == " 2>/dev/null") c.stream = shown::out_only;
+  if (match[4] == " 2>&1 >/dev/null") c.stream = shown::err_only;
+  return "";
 }
 
 // The commands of every example block, or an error message.
-std::vector<command> read_examples(const std::string &page,
+std::vector<command> read_examples(const std::string &page, const layout &where,
                                    std::string &error) {
   std::ifstream in(page);
   if (!in) {
@@ -105,7 +151,8 @@ std::vector<command> read_examples(const std::string &page,
     if (!in_block) continue;
     if (first_line) {
       // The first line of a block decides whether it is an example.
-      example = line.rfind("$ build/bin/", 0) == 0;
+      example = line.rfind("$ " + where.bin_text, 0) == 0 ||
+                line.rfind("$ printf ", 0) == 0;
       first_line = false;
     }
     if (!example) continue;
@@ -113,9 +160,9 @@ std::vector<command> read_examples(const std::string &page,
       command c;
       c.line = number;
       c.text = line;
-      if (!parse_command(c)) {
-        error = page + ":" + std::to_string(number) +
-                ": not a command form the examples use: " + line;
+      std::string fault = parse_command(c, where);
+      if (!fault.empty()) {
+        error = page + ":" + std::to_string(number) + ": " + fault;
         return {};
       }
       commands.push_back(c);
@@ -127,20 +174,22 @@ std::vector<command> read_examples(const std::string &page,
   return commands;
 }
 
-bool check(const command &c, const std::string &bin_dir,
-           const std::string &source_dir, const std::string &page) {
-  std::ifstream file(source_dir + "/examples/" + c.input_file,
-                     std::ios::binary);
-  std::string where = page + ":" + std::to_string(c.line) + ": ";
-  if (!file) {
-    std::cout << where << "FAIL " << c.text << "\n  examples/" << c.input_file
-              << " does not exist\n";
-    return false;
+bool check(command c, const layout &where, const std::string &page) {
+  std::string at = page + ":" + std::to_string(c.line) + ": ";
+  if (!c.inline_input) {
+    std::ifstream file(where.examples_dir + "/" + c.input_file,
+                       std::ios::binary);
+    if (!file) {
+      std::cout << at << "FAIL " << c.text << "\n  " << where.examples_text
+                << c.input_file << " does not exist\n";
+      return false;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    c.input = content.str();
   }
-  std::ostringstream input;
-  input << file.rdbuf();
   support::run_result run =
-      support::run_program(bin_dir + "/" + c.solver, input.str(), 60);
+      support::run_program(where.bin_dir + "/" + c.solver, c.input, 60);
 
   std::string want = expected_text(c.lines);
   std::string got = c.stream == shown::err_only ? run.err : run.out;
@@ -157,34 +206,69 @@ bool check(const command &c, const std::string &bin_dir,
   if (c.stream == shown::out && !run.err.empty())
     faults.push_back("unexpected standard error:\n" + visible(run.err));
   if (faults.empty()) {
-    std::cout << where << "ok " << c.text << "\n";
+    std::cout << at << "ok " << c.text << "\n";
     return true;
   }
-  std::cout << where << "FAIL " << c.text << "\n";
+  std::cout << at << "FAIL " << c.text << "\n";
   for (const auto &fault : faults) std::cout << "  " << fault << "\n";
   return false;
+}
+
+// DIR itself when absolute, else PREFIX/DIR.
+std::string under(const std::string &prefix, const std::string &dir) {
+  return !dir.empty() && dir[0] == '/' ? dir : prefix + "/" + dir;
+}
+
+int usage() {
+  std::cerr << "usage: doctest [--skip-empty] BIN_DIR SOURCE_DIR PAGE...\n"
+               "       doctest [--skip-empty] --installed PREFIX BINDIR "
+               "DOCDIR PAGE...\n";
+  return 2;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4) {
-    std::cerr << "usage: doctest BIN_DIR SOURCE_DIR PAGE\n";
-    return 2;
-  }
-  const std::string bin_dir = argv[1], source_dir = argv[2], page = argv[3];
-  std::string error;
-  std::vector<command> commands = read_examples(page, error);
-  if (!error.empty()) {
-    std::cout << error << "\n";
-    return 1;
-  }
-  if (commands.empty()) {
-    std::cout << page << ": no example block to run\n";
-    return 1;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool skip_empty = !args.empty() && args[0] == "--skip-empty";
+  if (skip_empty) args.erase(args.begin());
+  layout where;
+  std::size_t first_page = 0;
+  if (!args.empty() && args[0] == "--installed") {
+    if (args.size() < 5) return usage();
+    where.bin_text = args[2] + "/";
+    where.examples_text = args[3] + "/examples/";
+    where.bin_dir = under(args[1], args[2]);
+    where.examples_dir = under(args[1], args[3]) + "/examples";
+    first_page = 4;
+  } else {
+    if (args.size() < 3) return usage();
+    where.bin_dir = args[0];
+    where.examples_dir = args[1] + "/examples";
+    first_page = 2;
   }
   bool all = true;
-  for (const command &c : commands)
-    all = check(c, bin_dir, source_dir, page) && all;
+  int passed = 0;
+  for (std::size_t p = first_page; p < args.size(); ++p) {
+    const std::string &page = args[p];
+    std::string error;
+    std::vector<command> commands = read_examples(page, where, error);
+    if (!error.empty()) {
+      std::cout << error << "\n";
+      all = false;
+      continue;
+    }
+    if (commands.empty()) {
+      std::cout << page << ": no example block to run\n";
+      all = all && skip_empty;
+      continue;
+    }
+    for (const command &c : commands) {
+      bool ok = check(c, where, page);
+      passed += ok;
+      all = all && ok;
+    }
+  }
+  std::cout << passed << " commands passed\n";
   return all ? 0 : 1;
 }
