@@ -1,8 +1,26 @@
 # Installs the build BUILD_DIR into PREFIX (emptied first) and checks the
-# result: every solver of SOLVERS and the stress tool in PREFIX/bin, the page
-# and the example of every problem of PROBLEMS in PREFIX/share/doc/solvers,
-# and fleet_count run from PREFIX/bin on the installed example answering as
-# the built one does.
+# result as a user finds it:
+# - every solver of SOLVERS and the stress tool in PREFIX/BINDIR; the page
+#   and the example of every problem of PROBLEMS, the index page, every page
+#   of SOURCE_DIR/docs and the benchmark results in PREFIX/DOCDIR;
+# - no installed page names build/bin/, and every relative link of an
+#   installed page leads to an installed file (and to a heading of it, when
+#   the link names one);
+# - the examples of the installed pages, run from PREFIX by DOCTEST as they
+#   are written there, pass, and they are as many as those of the source
+#   pages (an example the rewrite broke would not count as one);
+# - fleet_count run from PREFIX/BINDIR on the installed example answers as
+#   the built one does.
+# BINDIR and DOCDIR are the configured CMAKE_INSTALL_BINDIR/DOCDIR; an
+# absolute one would install outside PREFIX, so the test is then skipped.
+cmake_policy(VERSION 3.25)
+foreach(dir BINDIR DOCDIR)
+  if(IS_ABSOLUTE "${${dir}}")
+    message("e2e.install skipped: CMAKE_INSTALL_${dir} ${${dir}} is absolute")
+    return()
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -10,22 +28,133 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(doc_dir ${PREFIX}/share/doc/solvers)
+set(bin_dir ${PREFIX}/${BINDIR})
+set(doc_dir ${PREFIX}/${DOCDIR})
 foreach(program IN LISTS SOLVERS ITEMS stress)
-  if(NOT EXISTS ${PREFIX}/bin/${program})
-    message(FATAL_ERROR "${program} is not installed in ${PREFIX}/bin")
+  if(NOT EXISTS ${bin_dir}/${program})
+    message(FATAL_ERROR "${program} is not installed in ${bin_dir}")
   endif()
 endforeach()
+file(GLOB source_pages ${SOURCE_DIR}/docs/*.md)
+set(wanted index.md bench/results.csv)
+foreach(page IN LISTS source_pages)
+  get_filename_component(name ${page} NAME)
+  list(APPEND wanted ${name})
+endforeach()
 foreach(problem IN LISTS PROBLEMS)
-  foreach(file ${problem}.md examples/${problem}.txt)
-    if(NOT EXISTS ${doc_dir}/${file})
-      message(FATAL_ERROR "${file} is not installed in ${doc_dir}")
+  list(APPEND wanted ${problem}.md examples/${problem}.txt)
+endforeach()
+foreach(file IN LISTS wanted)
+  if(NOT EXISTS ${doc_dir}/${file})
+    message(FATAL_ERROR "${file} is not installed in ${doc_dir}")
+  endif()
+endforeach()
+
+# The link targets of TEXT: inline links and images `](TARGET)`, and
+# reference definitions `[NAME]: TARGET` at the start of a line. Each is
+# given as @TARGET, so that an empty one stays in the list.
+function(links_of text out)
+  string(REGEX MATCHALL "\\]\\([^)\n]*\\)" inline "${text}")
+  string(REGEX MATCHALL "\n\\[[^]\n]+\\]:[ \t]*[^ \t\n]+" defined "\n${text}")
+  set(targets "")
+  foreach(link IN LISTS inline)
+    string(REGEX REPLACE "^\\]\\(<?([^ >)]*).*" "@\\1" link "${link}")
+    list(APPEND targets "${link}")
+  endforeach()
+  foreach(link IN LISTS defined)
+    string(REGEX REPLACE "^\n\\[[^]\n]+\\]:[ \t]*<?([^ \t>]*).*" "@\\1" link
+                         "${link}")
+    list(APPEND targets "${link}")
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# The anchors of the headings of PAGE as GitHub makes them: lower case,
+# punctuation dropped, spaces as hyphens, a repeated one numbered. Bytes
+# outside ASCII are dropped here and in the links (a heading with a × or an
+# é still matches its link).
+function(anchors_of page out)
+  file(STRINGS ${page} headings REGEX "^#+ ")
+  set(anchors "")
+  foreach(heading IN LISTS headings)
+    string(REGEX REPLACE "^#+ +" "" heading "${heading}")
+    string(REGEX REPLACE " +#+ *$" "" heading "${heading}")
+    string(TOLOWER "${heading}" heading)
+    string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${heading}")
+    string(REPLACE " " "-" anchor "${anchor}")
+    set(unique "${anchor}")
+    set(count 0)
+    while(unique IN_LIST anchors)
+      math(EXPR count "${count} + 1")
+      set(unique "${anchor}-${count}")
+    endwhile()
+    list(APPEND anchors "${unique}")
+  endforeach()
+  set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB pages ${doc_dir}/*.md)
+foreach(page IN LISTS pages)
+  file(READ ${page} text)
+  if(text MATCHES "build/bin/")
+    message(FATAL_ERROR "${page} still names build/bin/")
+  endif()
+  links_of("${text}" targets)
+  foreach(target IN LISTS targets)
+    string(SUBSTRING "${target}" 1 -1 target)
+    # Links to other sites are not files here.
+    if(target MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
+      continue()
+    endif()
+    string(REGEX REPLACE "[#?].*" "" file "${target}")
+    set(file_page ${page})
+    if(NOT file STREQUAL "" OR NOT target MATCHES "^#")
+      get_filename_component(page_dir ${page} DIRECTORY)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${page_dir} NORMALIZE
+                 OUTPUT_VARIABLE file_page)
+      cmake_path(IS_PREFIX PREFIX "${file_page}" NORMALIZE inside)
+      if(file STREQUAL "" OR IS_ABSOLUTE "${file}" OR NOT inside
+         OR NOT EXISTS "${file_page}")
+        message(FATAL_ERROR "${page}: the link ${target} leads to no "
+                            "installed file")
+      endif()
+    endif()
+    string(FIND "${target}" "#" hash)
+    if(hash GREATER_EQUAL 0 AND file_page MATCHES "\\.md$")
+      math(EXPR hash "${hash} + 1")
+      string(SUBSTRING "${target}" ${hash} -1 anchor)
+      string(TOLOWER "${anchor}" anchor)
+      string(REGEX REPLACE "[^a-z0-9_-]" "" anchor "${anchor}")
+      anchors_of(${file_page} anchors)
+      if(NOT anchor IN_LIST anchors)
+        message(FATAL_ERROR "${page}: the link ${target} leads to no heading "
+                            "of ${file_page}")
+      endif()
     endif()
   endforeach()
 endforeach()
 
+# The number of examples run on the PAGES, from the tool's last line
+# "N commands passed".
+function(run_doctest pages out)
+  execute_process(COMMAND ${DOCTEST} --skip-empty ${ARGN}
+                  WORKING_DIRECTORY ${PREFIX}
+                  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the examples of the ${pages} pages:\n${report}")
+  endif()
+  string(REGEX MATCH "([0-9]+) commands passed\n$" line "${report}")
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+run_doctest(installed installed --installed ${PREFIX} ${BINDIR} ${DOCDIR} ${pages})
+run_doctest(source in_source ${BUILD_DIR}/bin ${SOURCE_DIR} ${source_pages})
+if(installed STREQUAL "" OR NOT installed EQUAL in_source)
+  message(FATAL_ERROR "the installed pages run [${installed}] examples, the "
+                      "source pages ${in_source}")
+endif()
+
 set(example ${doc_dir}/examples/ships.txt)
-execute_process(COMMAND ${PREFIX}/bin/fleet_count INPUT_FILE ${example}
+execute_process(COMMAND ${bin_dir}/fleet_count INPUT_FILE ${example}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 execute_process(COMMAND ${BUILD_DIR}/bin/fleet_count INPUT_FILE ${example}
                 OUTPUT_VARIABLE built_out)
