@@ -8,10 +8,10 @@
 // transition, counts are indexed (layer, a, b, d, row, number) with room
 // for 4096 numbers, and zero counts are skipped.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
-// Slow where most counts are non-zero, for a look-up and a scattered write
-// per transition: 2.6 times ship_count's time (median CPU 1.25 s against
-// 0.48 s) on the open 8 x 100 field with quotas 5 4 3 (bench input
-// ships_h8_w100_open_q543); as fast with a quarter of it forbidden.
+// Slower than ship_count where most counts are non-zero, for a look-up and
+// a scattered write per transition: bench input ships_w100_open (8 x 100
+// open, quotas 5 4 3); about as fast with a quarter of the field forbidden,
+// bench input ships_h8_w100_forbid25_q543.
 // Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
 // differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>

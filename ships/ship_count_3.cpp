@@ -8,9 +8,8 @@
 // permission tables: canPutS2Right, canPutS3Right, canPutS2Down and
 // canPutS3Down read `field` at every test.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
-// Slow as ship_count_2 is, and within a tenth of it: median CPU 1.33 s
-// against 1.25 s (ship_count 0.48 s) on the open 8 x 100 field with quotas
-// 5 4 3 (bench input ships_h8_w100_open_q543).
+// Slow as ship_count_2 is, with the field read again at every placement
+// test: bench input ships_w100_open (8 x 100 open, quotas 5 4 3).
 // Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
 // differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>

@@ -8,7 +8,8 @@
 // memory O(n + m).
 // This revision keeps the standard stream defaults (synchronised streams,
 // input tied to output). The input is read in blocks, so the set-up costs
-// nothing measurable next to sink_groups_2.
+// nothing measurable next to sink_groups_2: bench input
+// sink_groups_random_1m_fixed.
 // Status: tests/sink_groups case tables, differential.sink_groups,
 // e2e.sink_groups.limits, stress sink_groups.
 #include "common/runner.hpp"

@@ -8,6 +8,9 @@
 //   the table is a growable one, rebuilt for every case.
 // Time O(n·m·(D + C)), D and C the largest pattern and host degrees
 //   (up to n·m engines); memory n x 2m ints for the table, plus O(n + m).
+//   The worse bound does not show on the bench inputs, whose matchings are
+//   small: it is no slower than tree_contains_2 on bench input
+//   trees_starpaths100k_spider100.
 // Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include <iostream>
 

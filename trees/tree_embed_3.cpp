@@ -8,9 +8,9 @@
 // Method: as tree_embed, but a failed matching is followed by one fresh
 //   matching per left index, each leaving that index out, instead of one
 //   walk along alternating paths. A wide pattern vertex that fails with
-//   many branches pays deg matchings each time: the bench input
-//   embed_legs2001_spider1501 (legs-and-leaves host) takes seven to eight
-//   times as long as with tree_embed; on the star of paths the cost is small.
+//   many branches pays deg matchings each time: bench input
+//   trees_legs2001_spider1501 (legs-and-leaves host); on the star of paths,
+//   bench input trees_starpaths100k_spider100, the extra cost is smaller.
 // Time O(n·m·D^2), D the largest pattern degree; memory n x (2m - 2) bytes.
 // Status: cases_embed.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"

@@ -5,7 +5,8 @@
 // Input: n >= 0, n 64-bit weights, n pairs x y. Output: "2X 2Y".
 // Method: exhaustive search of every integer point of the box, no pruning.
 // Time O(width * height * n), memory O(n). Slow by design: a box of
-// 300 x 300 with 10^4 points is 9 * 10^8 terms. Integer points only, so its
+// 300 x 300 with 10^4 points is 9 * 10^8 terms (bench input
+// weighted_points_1e4_box300). Integer points only, so its
 // cost can exceed the real optimum's: unit weights at (0, 0), (1, 0), (0, 1)
 // give 0 0 (cost 2), while the median point (1/2, 1/2) costs 3/2.
 // Status: tests/weighted_centre cases and bad_input tables, the differential
