@@ -1,7 +1,9 @@
-# Builds pick_walk and pick_walk_2 as Release (whose usual flags define
-# NDEBUG) into BUILD_DIR and runs the removal walk's bad-input table on them:
-# the assertion must still end a run on a sequence that is not 1 ... n.
+# Builds pick_walk and pick_walk_2 as Release (whose flags in CMake's own
+# defaults switch assertions off) into a fresh BUILD_DIR and runs the
+# removal walk's bad-input table on them: the assertion must still end a
+# run on a sequence that is not 1 ... n.
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DCASE_RUNNER=... -P release_build.cmake
+file(REMOVE_RECURSE ${BUILD_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR}
                         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
                 RESULT_VARIABLE status OUTPUT_QUIET)
