@@ -17,17 +17,21 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOLVERS_MANIFES
 file(STRINGS ${SOLVERS_MANIFEST} _manifest_lines REGEX "^[a-z]")
 set(SOLVERS_LISTED "")
 set(SOLVER_PROBLEMS "")
+set(SOLVER_FOLDERS "")
 foreach(line IN LISTS _manifest_lines)
-  string(REGEX MATCH "^([a-z_]+)[ \t]+([a-z0-9_]+)[ \t]+([a-z]+)[ \t]+([a-z_]+)"
+  string(REGEX MATCH
+         "^([a-z_]+)[ \t]+([a-z0-9_]+)[ \t]+([a-z]+)[ \t]+([a-z_]+)[ \t]+([a-z_]+)"
          _ "${line}")
   list(APPEND SOLVER_PROBLEMS ${CMAKE_MATCH_1})
   list(APPEND SOLVERS_LISTED ${CMAKE_MATCH_2})
+  list(APPEND SOLVER_FOLDERS ${CMAKE_MATCH_5})
   # Per problem: its solvers, and its families with their solvers.
   list(APPEND SOLVERS_OF_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   list(APPEND FAMILIES_OF_${CMAKE_MATCH_1} ${CMAKE_MATCH_4})
   list(APPEND SOLVERS_OF_${CMAKE_MATCH_1}_${CMAKE_MATCH_4} ${CMAKE_MATCH_2})
 endforeach()
 list(REMOVE_DUPLICATES SOLVER_PROBLEMS)
+list(REMOVE_DUPLICATES SOLVER_FOLDERS)
 foreach(problem IN LISTS SOLVER_PROBLEMS)
   list(REMOVE_DUPLICATES FAMILIES_OF_${problem})
 endforeach()

@@ -1,20 +1,20 @@
 # Every bench input that a source or a page cites must exist: it is the
 # second word of an input line of some bench/*.list.
 #
-#   cmake -DSOURCE_DIR=DIR -P bench_names.cmake
+#   cmake -DSOURCE_DIR=DIR "-DFOLDERS=FOLDER;..." -P bench_names.cmake
 #
 # A citation is "bench input NAME" or "bench inputs NAME, NAME and NAME",
 # NAME bare or in backticks, the words possibly wrapped onto the next line
 # (a comment leader there is skipped). Only lower-case names with an
 # underscore count, as every bench input is named; so placeholders such as
 # NAME and prose such as "the bench input that ..." are not citations.
-# Read: the *.cpp and *.hpp files of the solver folders (from manifest.txt),
-# common/, harness/, tools/, bench/ and fuzz/, and README.md,
-# CONTRIBUTING.md and docs/*.md. Every stale citation is reported as
+# Read: the *.cpp and *.hpp files of the FOLDERS of SOURCE_DIR, and
+# README.md, CONTRIBUTING.md and docs/*.md. Every stale citation is reported as
 # FILE:LINE: NAME before the check fails.
 cmake_minimum_required(VERSION 3.25)
-if(NOT SOURCE_DIR)
-  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=DIR -P bench_names.cmake")
+if(NOT SOURCE_DIR OR NOT FOLDERS)
+  message(FATAL_ERROR
+          "usage: cmake -DSOURCE_DIR=DIR \"-DFOLDERS=FOLDER;...\" -P bench_names.cmake")
 endif()
 
 # The names the lists define.
@@ -37,18 +37,8 @@ if(NOT defined)
 endif()
 
 # The files that may cite them.
-set(folders common harness tools bench fuzz)
-if(EXISTS ${SOURCE_DIR}/manifest.txt)
-  file(STRINGS ${SOURCE_DIR}/manifest.txt manifest REGEX "^[a-z]")
-  foreach(line IN LISTS manifest)
-    string(REGEX REPLACE "[ \t]+" ";" words "${line}")
-    list(GET words 4 folder)
-    list(APPEND folders ${folder})
-  endforeach()
-  list(REMOVE_DUPLICATES folders)
-endif()
 set(files "")
-foreach(folder IN LISTS folders)
+foreach(folder IN LISTS FOLDERS)
   file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.cpp
        ${SOURCE_DIR}/${folder}/*.hpp)
   list(APPEND files ${found})

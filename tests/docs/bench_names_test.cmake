@@ -5,9 +5,6 @@
 #   cmake -DCHECK=bench_names.cmake -DWORK_DIR=DIR -P bench_names_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
-file(WRITE ${WORK_DIR}/manifest.txt
-     "# problem solver role family folder ends summary\n"
-     "demo  demo_solver  reference  demo  demo_dir  -  a solver\n")
 file(WRITE ${WORK_DIR}/bench/demo.list
      "# fixed  demo_in_comment 1 gen_demo 1\n"
      "ladder size linear : size n\n"
@@ -27,7 +24,8 @@ file(WRITE ${WORK_DIR}/docs/demo.md
 file(WRITE ${WORK_DIR}/README.md "See the bench input `demo_small`.\n")
 file(WRITE ${WORK_DIR}/tests/ignored.cpp "// bench input demo_not_scanned\n")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR}
+                        "-DFOLDERS=demo_dir;common" -P ${CHECK}
                 RESULT_VARIABLE status ERROR_VARIABLE report)
 set(expected
     "common/helper.hpp:1: demo_wrapped"

@@ -53,29 +53,14 @@ inline printf_result decode_printf_text(std::string_view text) {
       i = end - 1;
       continue;
     }
-    switch (escape) {
-    case 'n':
-      result.bytes += '\n';
-      break;
-    case 'r':
-      result.bytes += '\r';
-      break;
-    case 't':
-      result.bytes += '\t';
-      break;
-    case 'f':
-      result.bytes += '\f';
-      break;
-    case 'v':
-      result.bytes += '\v';
-      break;
-    case '\\':
-      result.bytes += '\\';
-      break;
-    default:
+    // The one-letter escapes and the bytes they stand for.
+    static constexpr std::string_view letters = "nrtfv\\",
+                                      bytes = "\n\r\t\f\v\\";
+    std::size_t at = letters.find(escape);
+    if (at == std::string_view::npos)
       return refuse(std::string("\\") + escape +
                     " is not one of \\n \\r \\t \\f \\v \\\\ \\NNN");
-    }
+    result.bytes += bytes[at];
   }
   return result;
 }
