@@ -41,11 +41,11 @@ std::string read_file(const std::string &path) {
 
 // A solver's role in the manifest; anything else is a peer.
 std::string role_of(const std::string &problem, const std::string &name) {
-  const auto *e = support::find_solver(name);
+  const auto *e = harness::find_solver(name);
   return e && e->problem == problem ? e->role : "peer";
 }
 
-void judge(const stress::problem &p, std::vector<answer> &answers) {
+void judge(const harness::problem &p, std::vector<answer> &answers) {
   std::vector<answer *> ran;
   for (auto &a : answers) {
     if (a.status == "timeout")
@@ -82,7 +82,7 @@ int main(int argc, char **argv) {
     std::cerr << "usage: compare PROBLEM INPUT [NAME STATUS OUTPUT]...\n";
     return 2;
   }
-  const stress::problem *p = stress::find_problem(argv[1]);
+  const harness::problem *p = harness::find_problem(argv[1]);
   if (!p) {
     std::cerr << "compare: unknown problem " << argv[1] << "\n";
     return 2;

@@ -15,9 +15,9 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: gen_move_direction N far|sorted SEED\n");
     return 2;
   }
-  namespace md = move_direction_test;
+  namespace md = harness::move_direction;
   const int n = std::atoi(argv[1]);
-  support::rng rng(std::strtoull(argv[3], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[3], nullptr, 10));
   md::instance in{md::distinct_values(rng, n), {}};
   in.sequence = md::sorted_positions(in.values);
   if (mode == "far" && n >= 2)

@@ -15,10 +15,10 @@ int main(int argc, char **argv) {
     return 2;
   }
   const int n = std::atoi(argv[1]);
-  support::rng rng(std::strtoull(argv[3], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[3], nullptr, 10));
   const auto numbers = mode == "random"
-                           ? removal_walk_test::random_permutation(rng, n)
-                           : removal_walk_test::zigzag(n);
-  std::fputs(removal_walk_test::format(numbers).c_str(), stdout);
+                           ? harness::removal_walk::random_permutation(rng, n)
+                           : harness::removal_walk::zigzag(n);
+  std::fputs(harness::removal_walk::format(numbers).c_str(), stdout);
   return 0;
 }

@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "gen_segment_chains: bad arguments\n");
     return 2;
   }
-  support::rng rng(std::strtoull(argv[4], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[4], nullptr, 10));
   std::printf("%lld\n", n);
   for (long long i = 0; i < n; ++i) {
     long long l = rng.range(1, max_left);

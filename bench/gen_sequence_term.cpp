@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
   }
   const std::int64_t t = std::atoll(argv[1]);
   const std::int64_t lo = std::atoll(argv[2]), hi = std::atoll(argv[3]);
-  support::rng rng(std::strtoull(argv[4], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[4], nullptr, 10));
   std::string out = std::to_string(t) + "\n";
   for (std::int64_t i = 0; i < t; ++i)
     out += std::to_string(rng.range(lo, hi)) + "\n";

@@ -35,7 +35,7 @@ int main(int argc, char **argv) {
   if (h < 0 || w < 0) usage("H and W must not be negative");
   if (forbidden < 0 || forbidden > 100)
     usage("FORBIDDEN_PERCENT must be in 0..100");
-  support::rng rng(static_cast<std::uint64_t>(number(argv[7])));
+  harness::rng rng(static_cast<std::uint64_t>(number(argv[7])));
 
   std::string out = std::to_string(w) + " " + std::to_string(h) + "\n";
   for (long r = 0; r < h; ++r) {

@@ -38,7 +38,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "gen_sink_groups: bad arguments\n");
     return 2;
   }
-  support::rng rng(std::strtoull(argv[4], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[4], nullptr, 10));
   std::string letters = "abcdefghijklmnopqrstuvwxyz";
   std::vector<char> shuffled(letters.begin(), letters.end());
   rng.shuffle(shuffled);

@@ -24,16 +24,16 @@ int main(int argc, char **argv) {
               << ", LENGTH >= 1, ALPHABET 2..26\n";
     return 2;
   }
-  support::rng rng(std::strtoull(argv[4], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[4], nullptr, 10));
   const std::string alphabet =
       std::string("abcdefghijklmnopqrstuvwxyz")
           .substr(0, static_cast<std::size_t>(letters));
   std::set<std::string> seen;
-  superstring_test::word_set words;
+  harness::superstring::word_set words;
   while (static_cast<int>(words.size()) < count) {
     auto word =
-        superstring_test::random_words(rng, 1, length, length, alphabet);
+        harness::superstring::random_words(rng, 1, length, length, alphabet);
     if (seen.insert(word[0]).second) words.push_back(word[0]);
   }
-  std::cout << superstring_test::input_text({words});
+  std::cout << harness::superstring::input_text({words});
 }

@@ -38,7 +38,7 @@
 
 namespace {
 
-using trees_test::tree;
+using harness::trees::tree;
 
 [[noreturn]] void usage(const std::string &why) {
   std::cerr << "gen_trees: " << why
@@ -52,15 +52,15 @@ int legs_for(int n, int at_least) {
   return std::max(legs, at_least);
 }
 
-tree shape(support::rng &rng, const std::string &kind, int n) {
-  if (kind == "path") return trees_test::path_tree(n);
-  if (kind == "random") return trees_test::random_tree(rng, n);
-  if (kind == "star") return trees_test::star_tree(n);
+tree shape(harness::rng &rng, const std::string &kind, int n) {
+  if (kind == "path") return harness::trees::path_tree(n);
+  if (kind == "random") return harness::trees::random_tree(rng, n);
+  if (kind == "star") return harness::trees::star_tree(n);
   if (kind == "star_of_paths")
-    return trees_test::spider_tree(n, legs_for(n, 1));
-  if (kind == "spider") return trees_test::spider_tree(n, legs_for(n, 3));
+    return harness::trees::spider_tree(n, legs_for(n, 1));
+  if (kind == "spider") return harness::trees::spider_tree(n, legs_for(n, 3));
   if (kind.rfind("spider:", 0) == 0 && std::atoi(kind.c_str() + 7) > 0)
-    return trees_test::spider_tree(n, std::atoi(kind.c_str() + 7));
+    return harness::trees::spider_tree(n, std::atoi(kind.c_str() + 7));
   if (kind == "legs_and_leaves" || kind == "short_spider") {
     // Legs hang from branch roots of the centre: a leg of length L is a
     // branch root with a path of L - 1 below it.
@@ -68,10 +68,10 @@ tree shape(support::rng &rng, const std::string &kind, int n) {
     int length = kind == "short_spider" ? 2 : 3;
     std::vector<std::vector<int>> branches(legs, {length - 1});
     branches.resize(legs + (n - 1 - legs * length));
-    return trees_test::legged_tree(branches);
+    return harness::trees::legged_tree(branches);
   }
   if (kind == "caterpillar")
-    return trees_test::caterpillar_tree(rng, n, std::max(1, n / 5));
+    return harness::trees::caterpillar_tree(rng, n, std::max(1, n / 5));
   usage("unknown shape '" + kind + "'");
 }
 
@@ -87,27 +87,29 @@ int positive(const char *text, const char *what) {
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::vector<trees_test::tree_case> cases;
+  std::vector<harness::trees::tree_case> cases;
   if (args.size() == 3 && (args[0] == "small" || args[0] == "legged")) {
     int count = positive(argv[2], "T");
-    support::rng rng(std::strtoull(argv[3], nullptr, 10));
+    harness::rng rng(std::strtoull(argv[3], nullptr, 10));
     for (int i = 0; i < count; ++i)
       if (args[0] == "small")
-        cases.push_back(trees_test::random_case(rng, trees_test::brute_max_host,
-                                                trees_test::brute_max_pattern));
+        cases.push_back(
+            harness::trees::random_case(rng, harness::trees::brute_max_host,
+                                        harness::trees::brute_max_pattern));
       else
-        cases.push_back(i % 3 == 0 ? trees_test::separating_variant(rng, false)
-                                   : trees_test::legged_case(rng));
+        cases.push_back(i % 3 == 0
+                            ? harness::trees::separating_variant(rng, false)
+                            : harness::trees::legged_case(rng));
   } else if (args.size() == 5) {
     int n = positive(argv[2], "N");
     int m = positive(argv[4], "M");
-    support::rng rng(std::strtoull(argv[5], nullptr, 10));
-    trees_test::tree_case c;
+    harness::rng rng(std::strtoull(argv[5], nullptr, 10));
+    harness::trees::tree_case c;
     c.host = shape(rng, args[0], n);
     if (args[2] == "embed") {
       if (m > n) usage("an embedded pattern cannot exceed the host");
-      c.pattern = trees_test::relabelled(
-          rng, trees_test::random_subtree(rng, c.host, m));
+      c.pattern = harness::trees::relabelled(
+          rng, harness::trees::random_subtree(rng, c.host, m));
     } else {
       c.pattern = shape(rng, args[2], m);
     }
@@ -115,7 +117,7 @@ int main(int argc, char **argv) {
   } else {
     usage("wrong number of arguments");
   }
-  std::string text = trees_test::input_text(cases);
+  std::string text = harness::trees::input_text(cases);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }

@@ -15,7 +15,7 @@ int main(int argc, char **argv) {
   }
   const std::int64_t n = std::atoll(argv[1]), span = std::atoll(argv[2]);
   const std::int64_t max_weight = std::atoll(argv[3]);
-  support::rng rng(std::strtoull(argv[4], nullptr, 10));
+  harness::rng rng(std::strtoull(argv[4], nullptr, 10));
   std::string out = std::to_string(n) + "\n";
   for (std::int64_t i = 0; i < n; ++i)
     out += std::to_string(rng.range(0, max_weight)) + (i + 1 < n ? " " : "\n");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace harness {
 
 struct malformed_token {
   std::string token, quoted;
@@ -33,4 +33,4 @@ inline const std::vector<malformed_token> &malformed_tokens() {
   return tokens;
 }
 
-} // namespace support
+} // namespace harness

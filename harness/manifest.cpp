@@ -5,7 +5,7 @@
 
 #include "harness/manifest_data.hpp"
 
-namespace support {
+namespace harness {
 
 std::vector<solver_entry> read_manifest(const std::string &text) {
   std::vector<solver_entry> entries;
@@ -26,4 +26,4 @@ const std::vector<solver_entry> &manifest() {
   return entries;
 }
 
-} // namespace support
+} // namespace harness

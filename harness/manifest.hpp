@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace harness {
 
 struct solver_entry {
   std::string problem, name, role, family, folder;
@@ -59,4 +59,4 @@ inline solver_entry reference_of(const std::string &problem) {
   return {};
 }
 
-} // namespace support
+} // namespace harness

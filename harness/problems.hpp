@@ -26,11 +26,11 @@
 #include "harness/reduction.hpp"
 #include "harness/rng.hpp"
 
-namespace stress {
+namespace harness {
 
 struct problem {
   std::string name;
-  std::function<std::string(support::rng &, int)> generate;
+  std::function<std::string(harness::rng &, int)> generate;
   std::function<std::optional<std::string>(const std::string &)> brute;
   std::function<std::string(const std::string &, const std::string &,
                             const std::string &)>
@@ -43,7 +43,7 @@ struct problem {
   // The ways to make an input smaller, big cuts first, each inside every
   // solver's domain; and the size of an input in the problem's own terms
   // ("host 23, pattern 22").
-  std::function<support::reductions(const std::string &)> reduce;
+  std::function<harness::reductions(const std::string &)> reduce;
   std::function<std::string(const std::string &)> size_of;
   // Where a problem's families read some inputs differently: the brute
   // force's answer for the solvers of one family (used instead of `brute`).
@@ -54,7 +54,7 @@ struct problem {
 
 // The brute force's answer for one solver, where it reaches.
 inline std::optional<std::string>
-brute_answer(const problem &p, const support::solver_entry &solver,
+brute_answer(const problem &p, const harness::solver_entry &solver,
              const std::string &input) {
   return p.brute_for ? p.brute_for(input, solver.family) : p.brute(input);
 }
@@ -63,7 +63,7 @@ brute_answer(const problem &p, const support::solver_entry &solver,
 // family.
 inline std::vector<std::optional<std::string>>
 brute_answers(const problem &p,
-              const std::vector<support::solver_entry> &solvers,
+              const std::vector<harness::solver_entry> &solvers,
               const std::string &input) {
   std::map<std::string, std::optional<std::string>> by_family;
   std::vector<std::optional<std::string>> answers;
@@ -79,9 +79,9 @@ brute_answers(const problem &p,
 // Ship fields: the smallest ones also hold characters the two families
 // read differently, each solver checked against its own family's count;
 // larger fields hold '.', 'o' and 'x' only, where every solver must agree.
-inline std::string generate_ships(support::rng &rng, int size) {
-  return size == 0 ? ships_test::generate_any(rng, size)
-                   : ships_test::generate(rng, size);
+inline std::string generate_ships(harness::rng &rng, int size) {
+  return size == 0 ? harness::ships::generate_any(rng, size)
+                   : harness::ships::generate(rng, size);
 }
 
 inline bool nothing_documented(const std::string &, const std::string &,
@@ -111,36 +111,41 @@ inline bool flawed_tree_answers(const std::string &role,
 
 inline const std::vector<problem> &problems() {
   static const std::vector<problem> all = {
-      {"ships", generate_ships, ships_test::brute, ships_test::canonical,
-       nothing_documented, ships_test::reductions, ships_test::size_of,
-       ships_test::brute_for},
-      {"trees", trees_test::generate_with_legged, trees_test::brute,
-       trees_test::canonical, flawed_tree_answers, trees_test::reductions,
-       trees_test::size_of},
-      {"sink_groups", sink_groups_test::generate, sink_groups_test::brute,
-       sink_groups_test::canonical, nothing_documented,
-       sink_groups_test::reductions, sink_groups_test::size_of},
-      {"segment_chains", segment_chains_test::generate,
-       segment_chains_test::brute, segment_chains_test::canonical,
-       nothing_documented, segment_chains_test::reductions,
-       segment_chains_test::size_of},
-      {"superstring", superstring_test::generate, superstring_test::brute,
-       superstring_test::canonical, nothing_documented,
-       superstring_test::reductions, superstring_test::size_of},
-      {"weighted_centre", weighted_centre_test::generate,
-       weighted_centre_test::brute, weighted_centre_test::canonical,
-       nothing_documented, weighted_centre_test::reductions,
-       weighted_centre_test::size_of},
-      {"sequence_term", sequence_term_test::generate, sequence_term_test::brute,
-       sequence_term_test::canonical, nothing_documented,
-       sequence_term_test::reductions, sequence_term_test::size_of},
-      {"move_direction", move_direction_test::generate,
-       move_direction_test::brute, move_direction_test::canonical,
-       nothing_documented, move_direction_test::reductions,
-       move_direction_test::size_of},
-      {"removal_walk", removal_walk_test::generate, removal_walk_test::brute,
-       removal_walk_test::canonical, nothing_documented,
-       removal_walk_test::reductions, removal_walk_test::size_of},
+      {"ships", generate_ships, harness::ships::brute,
+       harness::ships::canonical, nothing_documented,
+       harness::ships::reductions, harness::ships::size_of,
+       harness::ships::brute_for},
+      {"trees", harness::trees::generate_with_legged, harness::trees::brute,
+       harness::trees::canonical, flawed_tree_answers,
+       harness::trees::reductions, harness::trees::size_of},
+      {"sink_groups", harness::sink_groups::generate,
+       harness::sink_groups::brute, harness::sink_groups::canonical,
+       nothing_documented, harness::sink_groups::reductions,
+       harness::sink_groups::size_of},
+      {"segment_chains", harness::segment_chains::generate,
+       harness::segment_chains::brute, harness::segment_chains::canonical,
+       nothing_documented, harness::segment_chains::reductions,
+       harness::segment_chains::size_of},
+      {"superstring", harness::superstring::generate,
+       harness::superstring::brute, harness::superstring::canonical,
+       nothing_documented, harness::superstring::reductions,
+       harness::superstring::size_of},
+      {"weighted_centre", harness::weighted_centre::generate,
+       harness::weighted_centre::brute, harness::weighted_centre::canonical,
+       nothing_documented, harness::weighted_centre::reductions,
+       harness::weighted_centre::size_of},
+      {"sequence_term", harness::sequence_term::generate,
+       harness::sequence_term::brute, harness::sequence_term::canonical,
+       nothing_documented, harness::sequence_term::reductions,
+       harness::sequence_term::size_of},
+      {"move_direction", harness::move_direction::generate,
+       harness::move_direction::brute, harness::move_direction::canonical,
+       nothing_documented, harness::move_direction::reductions,
+       harness::move_direction::size_of},
+      {"removal_walk", harness::removal_walk::generate,
+       harness::removal_walk::brute, harness::removal_walk::canonical,
+       nothing_documented, harness::removal_walk::reductions,
+       harness::removal_walk::size_of},
   };
   return all;
 }
@@ -151,4 +156,4 @@ inline const problem *find_problem(const std::string &name) {
   return nullptr;
 }
 
-} // namespace stress
+} // namespace harness

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace harness {
 
 struct run_result {
   std::string out;
@@ -146,4 +146,4 @@ inline run_result run_program(const std::string &path, const std::string &input,
   return run_program(std::vector<std::string>{path}, input, timeout_seconds);
 }
 
-} // namespace support
+} // namespace harness

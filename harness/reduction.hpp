@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace harness {
 
 // One kind of reduction: `count` candidates, each made on demand (inputs
 // may be large); std::nullopt where the step does not apply.
@@ -90,4 +90,4 @@ void add_moves(reductions &out, const std::vector<std::int64_t> &values,
          }});
 }
 
-} // namespace support
+} // namespace harness

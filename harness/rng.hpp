@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace support {
+namespace harness {
 
 class rng {
 public:
@@ -60,4 +60,4 @@ private:
   std::uint64_t state_;
 };
 
-} // namespace support
+} // namespace harness

@@ -21,7 +21,7 @@
 
 #include "harness/manifest.hpp"
 
-namespace support {
+namespace harness {
 
 enum class end_kind { answered, rejected, assertion, fault };
 
@@ -143,4 +143,4 @@ inline end_verdict judge_end(const std::string &name, int status, int signal,
   return judge_end(name, allowance_of(name), status, signal, err);
 }
 
-} // namespace support
+} // namespace harness

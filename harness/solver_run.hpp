@@ -11,7 +11,7 @@
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 
-namespace support {
+namespace harness {
 
 // Path of the solver NAME in the build's bin folder.
 inline std::string solver_path(const std::string &name) {
@@ -85,4 +85,4 @@ void expect_every_solver(const std::string &problem, const std::string &input,
         << shown_input(input);
 }
 
-} // namespace support
+} // namespace harness

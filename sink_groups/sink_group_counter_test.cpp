@@ -50,7 +50,7 @@ std::vector<int> recursive_groups(int n, const adjacency &graph,
 }
 
 TEST(SinkGroupCounter, GroupNumbersMatchTheRecursivePasses) {
-  support::rng rng(71);
+  harness::rng rng(71);
   for (int round = 0; round < 2000; ++round) {
     int n = static_cast<int>(rng.range(1, 12));
     adjacency graph(n), reverse_graph(n);
@@ -95,7 +95,7 @@ TEST(NameTable, ResolvesLikeTheOrderedDictionary) {
   const std::string pieces[] = {"a",        "ab",        std::string(1, '\0'),
                                 "\x7f",     "\xff",      "abcdefg",
                                 "abcdefgh", "abcdefghi", "z"};
-  support::rng rng(72);
+  harness::rng rng(72);
   auto random_name = [&] {
     std::string s;
     for (int k = rng.below(3); k >= 0; --k) s += pieces[rng.below(9)];
@@ -124,7 +124,7 @@ TEST(NameTable, ResolvesLikeTheOrderedDictionary) {
 // Enough names that the index probes past full runs of slots: names of
 // every length around the 8-byte hash step, many listed twice.
 TEST(NameTable, ManyNamesAndRepeats) {
-  support::rng rng(74);
+  harness::rng rng(74);
   std::vector<std::string> names;
   std::map<std::string, int> index_of;
   for (int i = 0; i < 20000; ++i) {

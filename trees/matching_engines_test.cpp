@@ -177,7 +177,7 @@ engine_result brute_result(int left, int right, const edge_list &edges) {
   return result;
 }
 
-edge_list random_edges(support::rng &rng, int left, int right) {
+edge_list random_edges(harness::rng &rng, int left, int right) {
   int density = rng.range(5, 90);
   edge_list edges;
   for (int k = 0; k < left; ++k)
@@ -188,14 +188,14 @@ edge_list random_edges(support::rng &rng, int left, int right) {
 }
 
 template <class Engine>
-engine_result run_shuffled(support::rng &rng, int left, int right,
+engine_result run_shuffled(harness::rng &rng, int left, int right,
                            edge_list edges) {
   rng.shuffle(edges);
   return run_reused<Engine>(left, right, edges);
 }
 
 TEST(MatchingEngines, AgreeWithBruteForceOnRandomGraphs) {
-  support::rng rng(20260301);
+  harness::rng rng(20260301);
   int with_one_free = 0;
   for (int i = 0; i < 4000; ++i) {
     int left = rng.range(0, 8), right = rng.range(0, 8);
@@ -220,7 +220,7 @@ TEST(MatchingEngines, AgreeWithBruteForceOnRandomGraphs) {
 // Larger graphs, beyond the brute force: long augmenting paths, several
 // phases, current arcs that must not skip live edges.
 TEST(MatchingEngines, AgreeWithEachOtherOnLargerGraphs) {
-  support::rng rng(77);
+  harness::rng rng(77);
   for (int i = 0; i < 300; ++i) {
     int left = rng.range(1, 60);
     int right = rng.chance(50) ? left - 1 : rng.range(0, 60);

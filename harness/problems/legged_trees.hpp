@@ -11,7 +11,7 @@
 #include "harness/problems/trees.hpp"
 #include "harness/rng.hpp"
 
-namespace trees_test {
+namespace harness::trees {
 
 // A centre (vertex 1) joined to its branch roots (2, 3, ...), then, branch
 // by branch and leg by leg, each leg a path leading away from its root,
@@ -33,7 +33,7 @@ inline tree legged_tree(const std::vector<std::vector<int>> &legs) {
   return t;
 }
 
-inline std::vector<std::vector<int>> random_legs(support::rng &rng,
+inline std::vector<std::vector<int>> random_legs(harness::rng &rng,
                                                  int branches) {
   std::vector<std::vector<int>> legs(branches);
   for (auto &branch : legs) {
@@ -45,7 +45,7 @@ inline std::vector<std::vector<int>> random_legs(support::rng &rng,
 
 // Pattern and host with the same number of branches, each of 1 to 3 legs
 // of length 1 to 5.
-inline tree_case legged_case(support::rng &rng) {
+inline tree_case legged_case(harness::rng &rng) {
   int branches = 3 + rng.below(2);
   return {legged_tree(random_legs(rng, branches)),
           legged_tree(random_legs(rng, branches))};
@@ -54,7 +54,7 @@ inline tree_case legged_case(support::rng &rng) {
 // The separating pair itself (host legs 4 2 1 | 5 1 1 | 4 3 | 3 3, pattern
 // legs 1 1 1 | 3 3 | 4 2 | 5), with branches and legs in random order and,
 // when `perturb` is set, some leg lengths changed by one.
-inline tree_case separating_variant(support::rng &rng, bool perturb) {
+inline tree_case separating_variant(harness::rng &rng, bool perturb) {
   std::vector<std::vector<int>> host = {{4, 2, 1}, {5, 1, 1}, {4, 3}, {3, 3}};
   std::vector<std::vector<int>> pattern = {{1, 1, 1}, {3, 3}, {4, 2}, {5}};
   for (auto *legs : {&host, &pattern}) {
@@ -72,7 +72,7 @@ inline tree_case separating_variant(support::rng &rng, bool perturb) {
 // Half the small inputs are the ordinary random pairs (the brute force
 // checks them), half legged pairs (checked against the reference solver).
 // Larger sizes are the ordinary pairs.
-inline std::string generate_with_legged(support::rng &rng, int size) {
+inline std::string generate_with_legged(harness::rng &rng, int size) {
   if (size > 0 || rng.chance(50)) return generate(rng, size);
   std::vector<tree_case> cases;
   int count = 1 + rng.below(8);
@@ -85,4 +85,4 @@ inline std::string generate_with_legged(support::rng &rng, int size) {
   return input_text(cases);
 }
 
-} // namespace trees_test
+} // namespace harness::trees

@@ -18,7 +18,7 @@
 
 #include "harness/rng.hpp"
 
-namespace move_direction_test {
+namespace harness::move_direction {
 
 struct instance {
   std::vector<std::int32_t> values;   // value of position k + 1
@@ -77,7 +77,7 @@ inline std::vector<std::int32_t> moved(std::vector<std::int32_t> order,
 
 // n distinct values: a dense range around zero, or the whole 32-bit range
 // with its two ends among them.
-inline std::vector<std::int32_t> distinct_values(support::rng &rng, int n) {
+inline std::vector<std::int32_t> distinct_values(harness::rng &rng, int n) {
   const bool dense = rng.chance(50);
   const std::int64_t lo =
       dense ? -n - 2 : std::numeric_limits<std::int32_t>::min();
@@ -100,7 +100,7 @@ inline std::vector<std::int32_t> distinct_values(support::rng &rng, int n) {
 }
 
 // An instance of n positions; the kind of sequence is drawn at random.
-inline instance random_instance(support::rng &rng, int n) {
+inline instance random_instance(harness::rng &rng, int n) {
   instance result{distinct_values(rng, n), {}};
   result.sequence = sorted_positions(result.values);
   const int kind = rng.below(10);
@@ -117,7 +117,7 @@ inline instance random_instance(support::rng &rng, int n) {
 }
 
 // Sizes: 0 = up to 8 positions, 1 = up to 2000, 2 = up to 200000.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   const int n = size == 0   ? rng.below(9)
                 : size == 1 ? static_cast<int>(rng.range(9, 2000))
                             : static_cast<int>(rng.range(100000, 200000));
@@ -157,4 +157,4 @@ inline std::string canonical(const std::string &, const std::string &,
   return output;
 }
 
-} // namespace move_direction_test
+} // namespace harness::move_direction

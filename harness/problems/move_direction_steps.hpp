@@ -10,14 +10,14 @@
 #include "harness/problems/move_direction.hpp"
 #include "harness/reduction.hpp"
 
-namespace move_direction_test {
+namespace harness::move_direction {
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto parsed = parse(input);
   if (!parsed) return out;
   const instance in = *parsed;
-  support::add_drops(out, in.values.size(), 0,
+  harness::add_drops(out, in.values.size(), 0,
                      [in](std::size_t begin, std::size_t end) {
                        // Positions begin+1 .. end go.
                        auto lo = static_cast<std::int32_t>(begin);
@@ -39,4 +39,4 @@ inline std::string size_of(const std::string &input) {
   return "n " + std::to_string(parsed ? parsed->values.size() : 0);
 }
 
-} // namespace move_direction_test
+} // namespace harness::move_direction

@@ -11,7 +11,7 @@
 
 #include "harness/rng.hpp"
 
-namespace removal_walk_test {
+namespace harness::removal_walk {
 
 inline std::string format(const std::vector<std::int32_t> &numbers) {
   std::ostringstream out;
@@ -22,7 +22,7 @@ inline std::string format(const std::vector<std::int32_t> &numbers) {
   return out.str();
 }
 
-inline std::vector<std::int32_t> random_permutation(support::rng &rng, int n) {
+inline std::vector<std::int32_t> random_permutation(harness::rng &rng, int n) {
   std::vector<std::int32_t> numbers(n);
   for (int k = 0; k < n; ++k) numbers[k] = k + 1;
   rng.shuffle(numbers);
@@ -40,7 +40,7 @@ inline std::vector<std::int32_t> zigzag(int n) {
 
 // Sizes: 0 = up to 8 numbers, 1 = up to 2000, 2 = 20000 to 50000 (the
 // solvers are quadratic).
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   const int n = size == 0   ? rng.below(9)
                 : size == 1 ? static_cast<int>(rng.range(9, 2000))
                             : static_cast<int>(rng.range(20000, 50000));
@@ -87,4 +87,4 @@ inline std::string canonical(const std::string &, const std::string &,
   return output;
 }
 
-} // namespace removal_walk_test
+} // namespace harness::removal_walk

@@ -10,7 +10,7 @@
 #include "harness/problems/removal_walk.hpp"
 #include "harness/reduction.hpp"
 
-namespace removal_walk_test {
+namespace harness::removal_walk {
 
 inline std::vector<std::int32_t> parse(const std::string &input) {
   std::istringstream in(input);
@@ -22,10 +22,10 @@ inline std::vector<std::int32_t> parse(const std::string &input) {
   return numbers;
 }
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto numbers = parse(input);
-  support::add_drops(out, numbers.size(), 0,
+  harness::add_drops(out, numbers.size(), 0,
                      [numbers](std::size_t begin, std::size_t end) {
                        // Values begin+1 .. end go; the ones above move down.
                        auto lo = static_cast<std::int32_t>(begin);
@@ -43,4 +43,4 @@ inline std::string size_of(const std::string &input) {
   return "n " + std::to_string(parse(input).size());
 }
 
-} // namespace removal_walk_test
+} // namespace harness::removal_walk

@@ -13,7 +13,7 @@
 
 #include "harness/rng.hpp"
 
-namespace segment_chains_test {
+namespace harness::segment_chains {
 
 // Up to this many segments, equal left ends keep their input order.
 inline constexpr int brute_max_segments = 16;
@@ -32,7 +32,7 @@ inline std::string to_input(const std::vector<segment> &segments) {
 // Left ends from 1 up, over a range narrow enough for many ties and
 // touching ends; right ends mostly at or after the left end, sometimes
 // before it, at 0 or below 0.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   static const int max_count[] = {brute_max_segments, 2000, 200000};
   static const int left_range[] = {12, 3000, 1000000000};
   static const int max_length[] = {5, 200, 2000000};
@@ -99,4 +99,4 @@ inline std::string canonical(const std::string &, const std::string &,
   return output;
 }
 
-} // namespace segment_chains_test
+} // namespace harness::segment_chains

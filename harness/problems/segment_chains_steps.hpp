@@ -11,7 +11,7 @@
 #include "harness/problems/segment_chains.hpp"
 #include "harness/reduction.hpp"
 
-namespace segment_chains_test {
+namespace harness::segment_chains {
 
 inline std::vector<segment> parse(const std::string &input) {
   std::istringstream in(input);
@@ -23,10 +23,10 @@ inline std::vector<segment> parse(const std::string &input) {
   return segments;
 }
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   const auto segments = parse(input);
-  support::add_erasures(out, segments, 0,
+  harness::add_erasures(out, segments, 0,
                         [](const auto &kept) { return to_input(kept); });
   // Values 2k and 2k+1: the left and the right end of segment k.
   std::vector<std::int64_t> ends, targets;
@@ -34,7 +34,7 @@ inline support::reductions reductions(const std::string &input) {
     ends.insert(ends.end(), {s.l, s.r});
     targets.insert(targets.end(), {std::max(s.r, 1), s.l});
   }
-  support::add_moves(
+  harness::add_moves(
       out, ends, targets, [segments](std::size_t k, std::int64_t v) {
         auto moved = segments;
         (k % 2 == 0 ? moved[k / 2].l : moved[k / 2].r) = static_cast<int>(v);
@@ -47,4 +47,4 @@ inline std::string size_of(const std::string &input) {
   return "segments " + std::to_string(parse(input).size());
 }
 
-} // namespace segment_chains_test
+} // namespace harness::segment_chains

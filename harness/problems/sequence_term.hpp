@@ -21,7 +21,7 @@
 #include "sequence_term/marking.hpp"
 #include "sequence_term/sequence_search.hpp"
 
-namespace sequence_term_test {
+namespace harness::sequence_term {
 
 // The largest position the solvers of family FAMILY take
 // (sequence_term/limits.hpp): the marking reads 32-bit positions and works
@@ -29,7 +29,7 @@ namespace sequence_term_test {
 // every position whose base number lies in its search range.
 inline std::int64_t max_position_of(const std::string &family) {
   if (family == "marking") return multiple_marking::max_n;
-  if (family == "bisection") return sequence_term::max_position;
+  if (family == "bisection") return ::sequence_term::max_position;
   throw std::invalid_argument("no sequence-term family \"" + family + "\"");
 }
 // The brute force lists at most this many terms.
@@ -73,7 +73,7 @@ parse(const std::string &input) {
 
 // Size 0: positions up to 2000; size 1: up to 10^6; size 2: up to 10^8.
 // Each position is drawn on a random scale, so small ones stay frequent.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   const std::int64_t max_position[] = {2000, 1000000, 100000000};
   const int max_cases[] = {30, 30, 4};
   std::vector<std::int64_t> xs(rng.range(1, max_cases[size]));
@@ -82,7 +82,7 @@ inline std::string generate(support::rng &rng, int size) {
 }
 
 // `count` positions in 1..largest, each on a random scale.
-inline std::string positions_up_to(support::rng &rng, std::int64_t largest,
+inline std::string positions_up_to(harness::rng &rng, std::int64_t largest,
                                    int count) {
   std::vector<std::int64_t> xs(count);
   for (auto &x : xs) x = rng.range(1, rng.range(1, largest));
@@ -108,4 +108,4 @@ inline std::string canonical(const std::string & /*solver*/,
   return output;
 }
 
-} // namespace sequence_term_test
+} // namespace harness::sequence_term

@@ -10,16 +10,16 @@
 #include "harness/problems/sequence_term.hpp"
 #include "harness/reduction.hpp"
 
-namespace sequence_term_test {
+namespace harness::sequence_term {
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto parsed = parse(input);
   if (!parsed) return out;
   const std::vector<std::int64_t> xs = *parsed;
-  support::add_erasures(out, xs, 1,
+  harness::add_erasures(out, xs, 1,
                         [](const auto &kept) { return positions_text(kept); });
-  support::add_moves(out, xs, std::vector<std::int64_t>(xs.size(), 1),
+  harness::add_moves(out, xs, std::vector<std::int64_t>(xs.size(), 1),
                      [xs](std::size_t k, std::int64_t x) {
                        auto moved = xs;
                        moved[k] = x;
@@ -38,4 +38,4 @@ inline std::string size_of(const std::string &input) {
   return std::to_string(xs->size()) + " cases, largest x " + largest;
 }
 
-} // namespace sequence_term_test
+} // namespace harness::sequence_term

@@ -23,10 +23,10 @@
 #include "harness/rng.hpp"
 #include "ships/limits.hpp"
 
-namespace ships_test {
+namespace harness::ships {
 
 // Column limit of the cell-sweep solvers; the column sweep has none.
-inline constexpr int shared_max_width = ships::max_cell_width;
+inline constexpr int shared_max_width = ::ships::max_cell_width;
 // Largest field (in cells) the brute force enumerates: 2^16 cell sets.
 inline constexpr int brute_max_cells = 16;
 
@@ -48,7 +48,7 @@ struct field {
 
 // A quota in 0..bound, half of the time small (0..2) so that small fields
 // often have placements.
-inline int random_quota(support::rng &rng, int bound) {
+inline int random_quota(harness::rng &rng, int bound) {
   return rng.chance(50) ? rng.below(std::min(bound, 2) + 1)
                         : rng.below(bound + 1);
 }
@@ -58,7 +58,7 @@ inline int random_quota(support::rng &rng, int bound) {
 inline constexpr char other_cells[] = {'X', 'O', '#', '0',
                                        '*', '-', ',', '\xe9'};
 
-inline char random_other(support::rng &rng) {
+inline char random_other(harness::rng &rng) {
   return other_cells[rng.below(sizeof other_cells)];
 }
 
@@ -72,14 +72,14 @@ inline char cell_as_read(char cell, const std::string &family) {
 namespace detail {
 
 // Replaces a share (in percent) of the open cells by other characters.
-inline void draw_others(support::rng &rng, field &f, int share) {
+inline void draw_others(harness::rng &rng, field &f, int share) {
   for (auto &row : f.rows)
     for (int c = 0; c < f.w; ++c)
       if (row[c] == '.' && rng.chance(share)) row[c] = random_other(rng);
 }
 
 // Characters after the width, which no solver reads: any mark at all.
-inline void add_tails(support::rng &rng, field &f) {
+inline void add_tails(harness::rng &rng, field &f) {
   const char tail[] = {'.', 'o', 'x', 'X', '#'};
   for (auto &row : f.rows)
     if (rng.chance(20))
@@ -88,7 +88,7 @@ inline void add_tails(support::rng &rng, field &f) {
 
 // Marks: each field draws its own share of 'o' and 'x' cells, so sparse,
 // dense and unmarked fields all occur; quotas at random.
-inline void mark_at_random(support::rng &rng, field &f) {
+inline void mark_at_random(harness::rng &rng, field &f) {
   const int forbidden = rng.chance(30) ? 0 : rng.below(40);
   const int required = rng.chance(40) ? 0 : rng.below(25);
   for (auto &row : f.rows)
@@ -96,15 +96,15 @@ inline void mark_at_random(support::rng &rng, field &f) {
       const int roll = rng.below(100);
       cell = roll < forbidden ? 'o' : roll < forbidden + required ? 'x' : '.';
     }
-  f.q1 = random_quota(rng, ships::max_quota[0]);
-  f.q2 = random_quota(rng, ships::max_quota[1]);
-  f.q3 = random_quota(rng, ships::max_quota[2]);
+  f.q1 = random_quota(rng, ::ships::max_quota[0]);
+  f.q2 = random_quota(rng, ::ships::max_quota[1]);
+  f.q3 = random_quota(rng, ::ships::max_quota[2]);
 }
 
 // Plants random ships that share no side, marks some of their cells 'x'
 // and some other cells 'o', and asks for exactly the planted fleet: the
 // count is at least 1.
-inline void mark_planted(support::rng &rng, field &f) {
+inline void mark_planted(harness::rng &rng, field &f) {
   const int h = f.h, w = f.w;
   std::vector<char> ship(static_cast<std::size_t>(h) * w, 0);
   auto taken = [&](int r, int c) {
@@ -114,7 +114,7 @@ inline void mark_planted(support::rng &rng, field &f) {
   for (int tries = static_cast<int>(rng.range(0, h * w)); tries > 0; --tries) {
     const int len = 1 + rng.below(3), down = rng.below(2);
     const int r = rng.below(h), c = rng.below(w);
-    if (planted[len - 1] == ships::max_quota[len - 1]) continue;
+    if (planted[len - 1] == ::ships::max_quota[len - 1]) continue;
     if (r + (len - 1) * down >= h || c + (len - 1) * (1 - down) >= w) continue;
     bool free = true;
     for (int k = 0; k < len && free; ++k) {
@@ -142,7 +142,7 @@ inline void mark_planted(support::rng &rng, field &f) {
 // fleet that fits their marks; the others are marked at random. With
 // `others`, half of the fields also get other characters in their cells.
 // Some rows carry characters after the width.
-inline field random_field(support::rng &rng, int max_h, int max_w,
+inline field random_field(harness::rng &rng, int max_h, int max_w,
                           int min_h = 1, int min_w = 0, int max_cells = 1 << 30,
                           bool others = false) {
   field f;
@@ -166,7 +166,7 @@ inline std::optional<field> parse_field(const std::string &input) {
   std::istringstream in(input);
   field f;
   if (!(in >> f.w >> f.h)) return std::nullopt;
-  if (f.h < ships::min_cell_height || f.h > ships::max_height || f.w < 0 ||
+  if (f.h < ::ships::min_cell_height || f.h > ::ships::max_height || f.w < 0 ||
       f.w > shared_max_width)
     return std::nullopt;
   for (int r = 0; r < f.h; ++r) {
@@ -177,7 +177,7 @@ inline std::optional<field> parse_field(const std::string &input) {
   if (!(in >> f.q1 >> f.q2 >> f.q3)) return std::nullopt;
   int q[3] = {f.q1, f.q2, f.q3};
   for (int len = 0; len < 3; ++len)
-    if (q[len] < 0 || q[len] > ships::max_quota[len]) return std::nullopt;
+    if (q[len] < 0 || q[len] > ::ships::max_quota[len]) return std::nullopt;
   return f;
 }
 
@@ -240,7 +240,7 @@ inline std::uint32_t brute_count(const field &f) {
     }
     if (sub == 0) break;
   }
-  return static_cast<std::uint32_t>(count % ships::count_modulus);
+  return static_cast<std::uint32_t>(count % ::ships::count_modulus);
 }
 
 // The field with its cells as family FAMILY reads them, in '.', 'o' and
@@ -265,14 +265,14 @@ inline bool read_alike(const field &f) {
 
 namespace detail {
 
-inline field sized(support::rng &rng, int size, bool others) {
+inline field sized(harness::rng &rng, int size, bool others) {
   if (size == 0)
-    return random_field(rng, ships::max_height, brute_max_cells, 1, 0,
+    return random_field(rng, ::ships::max_height, brute_max_cells, 1, 0,
                         brute_max_cells, others);
   if (size == 1)
-    return random_field(rng, ships::max_height, 30, 1, 0, 1 << 30, others);
-  return random_field(rng, ships::max_height, shared_max_width, 5, 50, 1 << 30,
-                      others);
+    return random_field(rng, ::ships::max_height, 30, 1, 0, 1 << 30, others);
+  return random_field(rng, ::ships::max_height, shared_max_width, 5, 50,
+                      1 << 30, others);
 }
 
 } // namespace detail
@@ -281,13 +281,13 @@ inline field sized(support::rng &rng, int size, bool others) {
 // rows and 50 to 100 columns. The cells hold '.', 'o' and 'x' only, so
 // every solver must print brute(input); other characters stand after the
 // width, where no solver reads.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   return detail::sized(rng, size, false).text();
 }
 
 // As generate, but half of the fields hold other characters in their
 // cells too: check each solver against brute_for(input, its family).
-inline std::string generate_any(support::rng &rng, int size) {
+inline std::string generate_any(harness::rng &rng, int size) {
   return detail::sized(rng, size, true).text();
 }
 
@@ -326,4 +326,4 @@ inline std::string canonical(const std::string & /*solver*/,
   return output;
 }
 
-} // namespace ships_test
+} // namespace harness::ships

@@ -13,21 +13,21 @@
 #include "harness/problems/ships.hpp"
 #include "harness/reduction.hpp"
 
-namespace ships_test {
+namespace harness::ships {
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto parsed = parse_field(input);
   if (!parsed) return out;
   const field f = *parsed;
-  support::add_drops(
+  harness::add_drops(
       out, f.rows.size(), 1, [f](std::size_t begin, std::size_t end) {
         field kept = f;
         kept.rows.erase(kept.rows.begin() + begin, kept.rows.begin() + end);
         kept.h = static_cast<int>(kept.rows.size());
         return kept.text();
       });
-  support::add_drops(out, f.w, 0, [f](std::size_t begin, std::size_t end) {
+  harness::add_drops(out, f.w, 0, [f](std::size_t begin, std::size_t end) {
     field kept = f;
     kept.w -= static_cast<int>(end - begin);
     for (auto &row : kept.rows) {
@@ -36,7 +36,7 @@ inline support::reductions reductions(const std::string &input) {
     }
     return kept.text();
   });
-  support::add_moves(out, {f.q1, f.q2, f.q3}, {0, 0, 0},
+  harness::add_moves(out, {f.q1, f.q2, f.q3}, {0, 0, 0},
                      [f](std::size_t k, std::int64_t q) {
                        field lower = f;
                        (k == 0   ? lower.q1
@@ -48,7 +48,7 @@ inline support::reductions reductions(const std::string &input) {
   for (int r = 0; r < f.h; ++r)
     for (int c = 0; c < f.w; ++c)
       if (f.rows[r][c] != '.') marked.emplace_back(r, c);
-  support::add_drops(out, marked.size(), 0,
+  harness::add_drops(out, marked.size(), 0,
                      [f, marked](std::size_t begin, std::size_t end) {
                        field opened = f;
                        for (std::size_t i = begin; i < end; ++i)
@@ -82,4 +82,4 @@ inline std::string size_of(const std::string &input) {
          " " + std::to_string(f->q2) + " " + std::to_string(f->q3);
 }
 
-} // namespace ships_test
+} // namespace harness::ships

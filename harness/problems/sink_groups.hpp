@@ -12,7 +12,7 @@
 
 #include "harness/rng.hpp"
 
-namespace sink_groups_test {
+namespace harness::sink_groups {
 
 // Largest item count the brute force takes on (one walk per item).
 inline constexpr int brute_max_items = 400;
@@ -44,7 +44,7 @@ inline std::string pool_name(int k) {
 // Lists n names drawn from a pool a little larger than n, so some repeat
 // and some pool names stay unlisted; relations mostly name listed items,
 // with self relations, repeated relations and unlisted names mixed in.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   static const int max_items[] = {7, 300, 20000};
   static const int relations_per_item[] = {2, 5, 5};
   int n = static_cast<int>(rng.range(0, max_items[size]));
@@ -123,4 +123,4 @@ inline std::string canonical(const std::string &, const std::string &,
   return output;
 }
 
-} // namespace sink_groups_test
+} // namespace harness::sink_groups

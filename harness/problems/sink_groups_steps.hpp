@@ -13,7 +13,7 @@
 #include "harness/problems/sink_groups.hpp"
 #include "harness/reduction.hpp"
 
-namespace sink_groups_test {
+namespace harness::sink_groups {
 
 inline relation_text parse(const std::string &input) {
   std::istringstream in(input);
@@ -49,10 +49,10 @@ inline std::vector<std::string> long_names(const relation_text &r) {
   return names;
 }
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   const relation_text r = parse(input);
-  support::add_drops(out, r.relations.size(), 0,
+  harness::add_drops(out, r.relations.size(), 0,
                      [r](std::size_t begin, std::size_t end) {
                        relation_text kept = r;
                        kept.relations.erase(kept.relations.begin() + begin,
@@ -61,7 +61,7 @@ inline support::reductions reductions(const std::string &input) {
                      });
   const auto unused = unused_names(r);
   const std::size_t keep = r.relations.empty() ? 0 : 1;
-  support::add_drops(out, unused.size(), 0,
+  harness::add_drops(out, unused.size(), 0,
                      [r, unused, keep](std::size_t begin, std::size_t end) {
                        if (r.names.size() - (end - begin) < keep)
                          return std::optional<std::string>();
@@ -92,4 +92,4 @@ inline std::string size_of(const std::string &input) {
          std::to_string(r.relations.size());
 }
 
-} // namespace sink_groups_test
+} // namespace harness::sink_groups

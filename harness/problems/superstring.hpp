@@ -18,7 +18,7 @@
 #include "harness/rng.hpp"
 #include "superstring/superstring.hpp"
 
-namespace superstring_test {
+namespace harness::superstring {
 
 // Most words per case the brute force tries all orders of (8! orders).
 inline constexpr int brute_max_words = 8;
@@ -26,7 +26,7 @@ inline constexpr int brute_max_words = 8;
 using word_set = std::vector<std::string>;
 
 // `count` random words of min_length..max_length characters of `alphabet`.
-inline word_set random_words(support::rng &rng, int count, int min_length,
+inline word_set random_words(harness::rng &rng, int count, int min_length,
                              int max_length, const std::string &alphabet) {
   word_set words;
   for (int w = 0; w < count; ++w) {
@@ -51,7 +51,7 @@ inline std::string input_text(const std::vector<word_set> &cases) {
 }
 
 // `count` cases of 1..max_n words of 1..max_length characters.
-inline std::string random_input(support::rng &rng, int count, int max_n,
+inline std::string random_input(harness::rng &rng, int count, int max_n,
                                 int max_length, const std::string &alphabet) {
   std::vector<word_set> cases;
   for (int c = 0; c < count; ++c)
@@ -64,11 +64,11 @@ inline std::string random_input(support::rng &rng, int count, int max_n,
 // words; 2: one case of 21 words of up to 60 characters. A fifth of the
 // inputs use '#' in their words. At most max_words words per case, so every
 // input is valid whatever the containment scan drops.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   const std::string alphabet = rng.chance(20) ? "ab#" : "abc";
   if (size == 0) return random_input(rng, rng.range(1, 8), 7, 5, alphabet);
   if (size == 1) return random_input(rng, rng.range(1, 4), 14, 10, alphabet);
-  return random_input(rng, 1, superstring::max_words, 60, alphabet);
+  return random_input(rng, 1, ::superstring::max_words, 60, alphabet);
 }
 
 inline std::vector<word_set> parse_input(const std::string &input) {
@@ -147,4 +147,4 @@ inline std::string canonical(const std::string & /*solver*/,
   return canon;
 }
 
-} // namespace superstring_test
+} // namespace harness::superstring

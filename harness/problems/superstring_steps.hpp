@@ -10,13 +10,13 @@
 #include "harness/problems/superstring.hpp"
 #include "harness/reduction.hpp"
 
-namespace superstring_test {
+namespace harness::superstring {
 
-inline void add_case_steps(support::reductions &out,
+inline void add_case_steps(harness::reductions &out,
                            std::shared_ptr<const std::vector<word_set>> cases,
                            std::size_t k) {
   const word_set &words = (*cases)[k];
-  support::add_drops(out, words.size(), 1,
+  harness::add_drops(out, words.size(), 1,
                      [cases, k](std::size_t begin, std::size_t end) {
                        auto changed = *cases;
                        auto &w = changed[k];
@@ -41,11 +41,11 @@ inline void add_case_steps(support::reductions &out,
                  }});
 }
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto cases =
       std::make_shared<const std::vector<word_set>>(parse_input(input));
-  support::add_erasures(out, *cases, 1,
+  harness::add_erasures(out, *cases, 1,
                         [](const auto &kept) { return input_text(kept); });
   for (std::size_t k = 0; k < cases->size(); ++k) add_case_steps(out, cases, k);
   return out;
@@ -66,4 +66,4 @@ inline std::string size_of(const std::string &input) {
   return std::to_string(cases.size()) + " cases, " + counts;
 }
 
-} // namespace superstring_test
+} // namespace harness::superstring

@@ -19,7 +19,7 @@
 
 #include "harness/rng.hpp"
 
-namespace trees_test {
+namespace harness::trees {
 
 // The largest trees the brute force takes: host 12, pattern 8 vertices.
 inline constexpr int brute_max_host = 12;
@@ -119,7 +119,7 @@ inline tree spider_tree(int n, int legs) {
 
 // A spine path with the remaining vertices hung as leaves on random spine
 // vertices.
-inline tree caterpillar_tree(support::rng &rng, int n, int spine) {
+inline tree caterpillar_tree(harness::rng &rng, int n, int spine) {
   spine = std::max(1, std::min(spine, n));
   tree t = path_tree(spine);
   t.n = n;
@@ -128,14 +128,14 @@ inline tree caterpillar_tree(support::rng &rng, int n, int spine) {
   return t;
 }
 
-inline tree random_tree(support::rng &rng, int n) {
+inline tree random_tree(harness::rng &rng, int n) {
   return tree{n, rng.random_tree(n)};
 }
 
 // Renumbers the vertices at random, shuffles the edge order and flips each
 // edge's direction with probability one half: the same tree as the reader
 // may meet it.
-inline tree relabelled(support::rng &rng, const tree &t) {
+inline tree relabelled(harness::rng &rng, const tree &t) {
   std::vector<int> label(t.n + 1);
   for (int v = 1; v <= t.n; ++v) label[v] = v;
   std::vector<int> tail(label.begin() + 1, label.end());
@@ -153,7 +153,7 @@ inline tree relabelled(support::rng &rng, const tree &t) {
 // A connected part of `host` with `size` vertices (size <= host.n), grown
 // from a random vertex by random frontier edges, numbered 1..size in the
 // order the vertices joined.
-inline tree random_subtree(support::rng &rng, const tree &host, int size) {
+inline tree random_subtree(harness::rng &rng, const tree &host, int size) {
   std::vector<std::vector<int>> adjacent(host.n + 1);
   for (auto [a, b] : host.edges) {
     adjacent[a].push_back(b);
@@ -180,7 +180,7 @@ inline tree random_subtree(support::rng &rng, const tree &host, int size) {
 }
 
 // Hangs a new leaf on a random vertex: a pattern that just misses often.
-inline tree with_extra_leaf(support::rng &rng, tree t) {
+inline tree with_extra_leaf(harness::rng &rng, tree t) {
   t.edges.emplace_back(1 + rng.below(t.n), t.n + 1);
   ++t.n;
   return t;
@@ -188,7 +188,7 @@ inline tree with_extra_leaf(support::rng &rng, tree t) {
 
 // A random shape with n vertices: uniform random, path, star, spider or
 // caterpillar.
-inline tree random_shape(support::rng &rng, int n) {
+inline tree random_shape(harness::rng &rng, int n) {
   switch (rng.below(6)) {
   case 0:
     return path_tree(n);
@@ -206,7 +206,7 @@ inline tree random_shape(support::rng &rng, int n) {
 // One case with 1 <= host.n <= max_host and 1 <= pattern.n <= max_pattern.
 // About half the patterns are taken from the host (so the answer is "YES"
 // unless a leaf was added), the rest are random shapes.
-inline tree_case random_case(support::rng &rng, int max_host, int max_pattern) {
+inline tree_case random_case(harness::rng &rng, int max_host, int max_pattern) {
   tree_case c;
   int n = 1 + rng.below(max_host);
   c.host = random_shape(rng, n);
@@ -325,7 +325,7 @@ parse_input(const std::string &input) {
 // with hosts up to 2000 and patterns up to 40 vertices; 2: one or two
 // cases with hosts up to 100000 and patterns up to 60 vertices. Always
 // n >= 1 and m >= 1, inside the domain of both families.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   std::vector<tree_case> cases;
   if (size <= 0) {
     int count = 1 + rng.below(8);
@@ -371,4 +371,4 @@ inline std::string canonical(const std::string &solver,
   return text;
 }
 
-} // namespace trees_test
+} // namespace harness::trees

@@ -15,7 +15,7 @@
 #include "harness/problems/trees.hpp"
 #include "harness/reduction.hpp"
 
-namespace trees_test {
+namespace harness::trees {
 
 // The tree without the vertices marked in `dropped`, the others renumbered
 // 1.. in their old order; edges with a dropped end go.
@@ -83,7 +83,7 @@ inline std::vector<int> leaves_of(const tree &t) {
 }
 
 // The steps on one tree (`which` picks the host or the pattern of case k).
-inline void add_tree_steps(support::reductions &out,
+inline void add_tree_steps(harness::reductions &out,
                            std::shared_ptr<const std::vector<tree_case>> cases,
                            std::size_t k, tree tree_case::*which) {
   const tree &t = (*cases)[k].*which;
@@ -99,7 +99,7 @@ inline void add_tree_steps(support::reductions &out,
                        with(without_vertices(t, outside_subtree(r, roots[i]))));
                  }});
   auto leaves = leaves_of(t);
-  support::add_drops(out, leaves.size(), 0,
+  harness::add_drops(out, leaves.size(), 0,
                      [t, leaves, with](std::size_t begin, std::size_t end) {
                        std::vector<char> dropped(t.n + 1, 0);
                        for (std::size_t i = begin; i < end; ++i)
@@ -110,12 +110,12 @@ inline void add_tree_steps(support::reductions &out,
                      });
 }
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto parsed = parse_input(input);
   if (!parsed) return out;
   auto cases = std::make_shared<const std::vector<tree_case>>(*parsed);
-  support::add_erasures(out, *cases, 1,
+  harness::add_erasures(out, *cases, 1,
                         [](const auto &kept) { return input_text(kept); });
   for (std::size_t k = 0; k < cases->size(); ++k) {
     add_tree_steps(out, cases, k, &tree_case::host);
@@ -138,4 +138,4 @@ inline std::string size_of(const std::string &input) {
          std::to_string(hosts) + ", patterns " + std::to_string(patterns);
 }
 
-} // namespace trees_test
+} // namespace harness::trees

@@ -27,10 +27,10 @@
 #include "harness/rng.hpp"
 #include "weighted_centre/limits.hpp"
 
-namespace weighted_centre_test {
+namespace harness::weighted_centre {
 
 // The search family's scan bounds start at +-box_start.
-inline constexpr std::int64_t box_start = weighted_centre::search::box_start;
+inline constexpr std::int64_t box_start = ::weighted_centre::search::box_start;
 // The brute force scans at most this many point-record terms.
 inline constexpr std::int64_t brute_max_terms = 50000000;
 
@@ -67,7 +67,7 @@ inline std::optional<instance> parse(const std::string &input) {
 // n points in a random box; size 0 fits the brute force easily, size 2 is a
 // 300 x 300 box with up to 2000 points. In one input of ten an axis lies
 // wholly beyond +-box_start, where meeting_point's scan box is larger.
-inline std::string generate(support::rng &rng, int size) {
+inline std::string generate(harness::rng &rng, int size) {
   const int max_n[] = {6, 60, 2000}, max_span[] = {6, 40, 300};
   const std::int64_t max_weight[] = {5, 1000, 1000000};
   instance p;
@@ -106,7 +106,7 @@ inline point_rule point_rule_of_family(const std::string &family) {
 // The rule of SOLVER's family in the manifest; a program the manifest does
 // not list (a peer) is held to the medians' point.
 inline point_rule point_rule_of(const std::string &solver) {
-  const support::solver_entry *e = support::find_solver(solver);
+  const harness::solver_entry *e = harness::find_solver(solver);
   return e ? point_rule_of_family(e->family) : point_rule::lower_medians;
 }
 
@@ -225,7 +225,7 @@ expected_point(const std::string &solver, const instance &p) {
 // Many points on few keys, weights of both signs: runs of equal u and of
 // equal v longer than 16 points, where std::sort no longer sorts by plain
 // insertion and so no longer keeps the input order of equal keys.
-inline std::string generate_ties(support::rng &rng) {
+inline std::string generate_ties(harness::rng &rng) {
   instance p;
   const int n = static_cast<int>(rng.range(17, 64));
   const std::int64_t span = rng.range(1, 2);
@@ -296,4 +296,4 @@ inline std::string canonical(const std::string &solver,
   return integer_minimum_text(integer_minimum(*p));
 }
 
-} // namespace weighted_centre_test
+} // namespace harness::weighted_centre

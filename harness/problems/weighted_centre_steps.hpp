@@ -12,14 +12,14 @@
 #include "harness/problems/weighted_centre.hpp"
 #include "harness/reduction.hpp"
 
-namespace weighted_centre_test {
+namespace harness::weighted_centre {
 
-inline support::reductions reductions(const std::string &input) {
-  support::reductions out;
+inline harness::reductions reductions(const std::string &input) {
+  harness::reductions out;
   auto parsed = parse(input);
   if (!parsed) return out;
   const instance p = *parsed;
-  support::add_drops(out, p.size(), 1, [p](std::size_t begin, std::size_t end) {
+  harness::add_drops(out, p.size(), 1, [p](std::size_t begin, std::size_t end) {
     instance kept = p;
     kept.weight.erase(kept.weight.begin() + begin, kept.weight.begin() + end);
     kept.at.erase(kept.at.begin() + begin, kept.at.begin() + end);
@@ -29,7 +29,7 @@ inline support::reductions reductions(const std::string &input) {
   std::vector<std::int64_t> values;
   for (std::size_t k = 0; k < p.size(); ++k)
     values.insert(values.end(), {p.weight[k], p.at[k].first, p.at[k].second});
-  support::add_moves(out, values, std::vector<std::int64_t>(values.size(), 0),
+  harness::add_moves(out, values, std::vector<std::int64_t>(values.size(), 0),
                      [p](std::size_t k, std::int64_t v) {
                        instance moved = p;
                        std::size_t point = k / 3;
@@ -57,4 +57,4 @@ inline std::string size_of(const std::string &input) {
          std::to_string(weight);
 }
 
-} // namespace weighted_centre_test
+} // namespace harness::weighted_centre

@@ -188,8 +188,8 @@ bool check(command c, const layout &where, const std::string &page) {
     content << file.rdbuf();
     c.input = content.str();
   }
-  support::run_result run =
-      support::run_program(where.bin_dir + "/" + c.solver, c.input, 60);
+  harness::run_result run =
+      harness::run_program(where.bin_dir + "/" + c.solver, c.input, 60);
 
   std::string want = expected_text(c.lines);
   std::string got = c.stream == shown::err_only ? run.err : run.out;

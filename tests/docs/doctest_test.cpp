@@ -83,7 +83,7 @@ TEST(Doctest, PagesOfEveryForm) {
       argv.push_back(root.string());
     }
     argv.push_back((root / "page.md").string());
-    auto run = support::run_program(argv, "");
+    auto run = harness::run_program(argv, "");
     EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out;
     EXPECT_NE(run.out.find(c.report_part), std::string::npos) << c.name << "\n"
                                                               << run.out;

@@ -36,7 +36,7 @@ TEST(PrintfText, AcceptedEscapesGiveTheBytesPrintfWrites) {
     EXPECT_EQ(r.bytes, c.bytes) << c.text;
     for (const char *shell : {"/bin/sh", "/bin/bash"}) {
       if (access(shell, X_OK) != 0) continue;
-      auto run = support::run_program(
+      auto run = harness::run_program(
           std::vector<std::string>{shell, "-c",
                                    std::string("printf '") + c.text + "'"},
           "");

@@ -11,11 +11,11 @@
 
 namespace {
 
-namespace md = move_direction_test;
+namespace md = harness::move_direction;
 
 // Every solver prints one word alike: each must print `expected`.
 void expect_all(const std::string &input, const std::string &expected) {
-  support::expect_every_solver("move_direction", input, expected,
+  harness::expect_every_solver("move_direction", input, expected,
                                md::canonical);
 }
 
@@ -38,7 +38,7 @@ TEST(MoveDirectionBrute, DecidesSingleMovesOnly) {
 }
 
 TEST(MoveDirection, EveryMoveOfSmallInstances) {
-  support::rng rng(101);
+  harness::rng rng(101);
   for (int n = 1; n <= 7; ++n) {
     const auto values = md::distinct_values(rng, n);
     const auto sorted = md::sorted_positions(values);
@@ -53,7 +53,7 @@ TEST(MoveDirection, EveryMoveOfSmallInstances) {
 }
 
 TEST(MoveDirection, RandomInstances) {
-  support::rng rng(202);
+  harness::rng rng(202);
   for (int size : {0, 1})
     for (int k = 0; k < (size == 0 ? 200 : 40); ++k) {
       const auto input = md::generate(rng, size);
@@ -65,7 +65,7 @@ TEST(MoveDirection, RandomInstances) {
 
 // Far beyond the brute force: the answer follows from the move made.
 TEST(MoveDirection, LargeInstancesWithAKnownMove) {
-  support::rng rng(303);
+  harness::rng rng(303);
   const int n = 200000;
   const auto values = md::distinct_values(rng, n);
   const auto sorted = md::sorted_positions(values);

@@ -14,12 +14,12 @@
 
 namespace {
 
-namespace rw = removal_walk_test;
+namespace rw = harness::removal_walk;
 
 // Every solver prints the total alike, so each must print the expected
 // bytes.
 void expect_all(const std::string &input, const std::string &expected) {
-  support::expect_every_solver("removal_walk", input, expected, rw::canonical);
+  harness::expect_every_solver("removal_walk", input, expected, rw::canonical);
 }
 
 // The simulation itself, on walks counted by hand.
@@ -60,7 +60,7 @@ TEST(RemovalWalk, EveryPermutationUpToFive) {
 }
 
 TEST(RemovalWalk, RandomPermutations) {
-  support::rng rng(404);
+  harness::rng rng(404);
   for (int size : {0, 1, 2})
     for (int k = 0; k < (size == 0 ? 100 : size == 1 ? 30 : 2); ++k) {
       const auto input = rw::generate(rng, size);

@@ -15,21 +15,21 @@
 
 namespace {
 
-namespace sc = segment_chains_test;
+namespace sc = harness::segment_chains;
 
 const std::vector<std::string> &solvers() {
-  static const auto names = support::solver_names_of("segment_chains");
+  static const auto names = harness::solver_names_of("segment_chains");
   return names;
 }
 
 TEST(SegmentChainsDifferential, SmallRandomSegmentsMatchTheSimulation) {
   ASSERT_FALSE(solvers().empty());
-  support::rng rng(61);
+  harness::rng rng(61);
   for (int i = 0; i < 400 && !HasFailure(); ++i) {
     std::string input = sc::generate(rng, 0);
     auto expected = sc::brute(input);
     ASSERT_TRUE(expected.has_value());
-    support::expect_every_solver("segment_chains", input, *expected,
+    harness::expect_every_solver("segment_chains", input, *expected,
                                  sc::canonical);
   }
 }
@@ -70,18 +70,18 @@ void check_partition(const std::string &input, const std::string &output) {
 }
 
 TEST(SegmentChainsDifferential, LargerInputsArePartitions) {
-  const std::string reference = support::reference_of("segment_chains").name;
-  support::rng rng(62);
+  const std::string reference = harness::reference_of("segment_chains").name;
+  harness::rng rng(62);
   for (int size : {1, 1, 1, 2}) {
     std::string input = sc::generate(rng, size);
-    const std::string want = support::run_clean(reference, input);
+    const std::string want = harness::run_clean(reference, input);
     check_partition(input, want);
     for (const auto &solver : solvers()) {
       if (solver == reference) continue;
-      EXPECT_EQ(sc::canonical(solver, input, support::run_clean(solver, input)),
+      EXPECT_EQ(sc::canonical(solver, input, harness::run_clean(solver, input)),
                 sc::canonical(reference, input, want))
           << solver << " differs from " << reference << " on:\n"
-          << support::shown_input(input);
+          << harness::shown_input(input);
     }
     if (HasFailure()) return;
   }

@@ -16,10 +16,10 @@
 
 namespace {
 
-namespace st = sequence_term_test;
+namespace st = harness::sequence_term;
 
 std::string run_solver(const std::string &solver, const std::string &input) {
-  return st::canonical(solver, input, support::run_clean(solver, input));
+  return st::canonical(solver, input, harness::run_clean(solver, input));
 }
 
 // Names the first case whose line differs, instead of printing two texts
@@ -51,14 +51,14 @@ std::int64_t largest_position(const std::string &input) {
 // solvers were checked.
 int check_in_range(const std::string &input) {
   const std::int64_t largest = largest_position(input);
-  const auto reference = support::reference_of("sequence_term");
+  const auto reference = harness::reference_of("sequence_term");
   auto want = st::brute(input);
   if (!want) {
     if (largest > st::max_position_of(reference.family)) return 0;
     want = run_solver(reference.name, input);
   }
   int checked = 0;
-  for (const auto &solver : support::solvers_of("sequence_term")) {
+  for (const auto &solver : harness::solvers_of("sequence_term")) {
     if (largest > st::max_position_of(solver.family)) continue;
     EXPECT_EQ(first_difference(input, *want, run_solver(solver.name, input)),
               "")
@@ -72,11 +72,11 @@ TEST(SequenceTermDifferential, EveryPositionUpTo20000MatchesTheListing) {
   std::vector<std::int64_t> xs(20000);
   std::iota(xs.begin(), xs.end(), 1);
   EXPECT_EQ(check_in_range(st::positions_text(xs)),
-            static_cast<int>(support::solvers_of("sequence_term").size()));
+            static_cast<int>(harness::solvers_of("sequence_term").size()));
 }
 
 TEST(SequenceTermDifferential, RandomPositionsUpTo10To8) {
-  support::rng rng(7);
+  harness::rng rng(7);
   const int rounds[] = {40, 20, 6};
   for (int size = 0; size <= 2; ++size)
     for (int round = 0; round < rounds[size]; ++round) {
@@ -89,8 +89,8 @@ TEST(SequenceTermDifferential, RandomPositionsUpTo10To8) {
 // Positions up to each solver's own limit: the 32-bit range of the
 // marking, the full range of the bisection.
 TEST(SequenceTermDifferential, RandomPositionsUpToEachSolversLimit) {
-  support::rng rng(8);
-  for (const auto &entry : support::solvers_of("sequence_term")) {
+  harness::rng rng(8);
+  for (const auto &entry : harness::solvers_of("sequence_term")) {
     const std::int64_t limit = st::max_position_of(entry.family);
     // The marking needs 3x bits: keep its cases to a few at the top.
     for (int round = 0; round < 3; ++round) {

@@ -14,9 +14,9 @@
 
 namespace {
 
-ships_test::field make(int w, std::vector<std::string> rows, int q1, int q2,
-                       int q3) {
-  ships_test::field f;
+harness::ships::field make(int w, std::vector<std::string> rows, int q1, int q2,
+                           int q3) {
+  harness::ships::field f;
   f.w = w;
   f.h = static_cast<int>(rows.size());
   f.rows = std::move(rows);
@@ -28,7 +28,7 @@ ships_test::field make(int w, std::vector<std::string> rows, int q1, int q2,
 // misreading of the rules cannot pass unseen.
 TEST(ShipsBrute, KnownCounts) {
   struct Case {
-    ships_test::field f;
+    harness::ships::field f;
     std::uint32_t count;
   };
   const std::vector<Case> cases = {
@@ -55,33 +55,32 @@ TEST(ShipsBrute, KnownCounts) {
       {make(16, {"................"}, 2, 1, 1), 210 * 12},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(ships_test::brute_count(c.f), c.count) << c.f.text();
+    EXPECT_EQ(harness::ships::brute_count(c.f), c.count) << c.f.text();
 }
 
 // How each family reads a cell, and that the shared alphabet reads alike.
 TEST(ShipsBrute, FamiliesReadOtherCharactersTheirOwnWay) {
-  const ships_test::field f = make(3, {"#.o", "xX?"}, 1, 0, 0);
-  EXPECT_EQ(ships_test::as_read_by(f, "column").rows,
+  const harness::ships::field f = make(3, {"#.o", "xX?"}, 1, 0, 0);
+  EXPECT_EQ(harness::ships::as_read_by(f, "column").rows,
             (std::vector<std::string>{"..o", "x.."}));
-  EXPECT_EQ(ships_test::as_read_by(f, "cell").rows,
+  EXPECT_EQ(harness::ships::as_read_by(f, "cell").rows,
             (std::vector<std::string>{"x.o", "xxx"}));
-  EXPECT_EQ(ships_test::brute(f.text()), std::nullopt);
-  EXPECT_EQ(ships_test::brute_for(f.text(), "column"), "1\n");
-  EXPECT_EQ(ships_test::brute_for(f.text(), "cell"), "0\n");
-  EXPECT_EQ(ships_test::input_as_read_by(f.text(), "cell"),
+  EXPECT_EQ(harness::ships::brute(f.text()), std::nullopt);
+  EXPECT_EQ(harness::ships::brute_for(f.text(), "column"), "1\n");
+  EXPECT_EQ(harness::ships::brute_for(f.text(), "cell"), "0\n");
+  EXPECT_EQ(harness::ships::input_as_read_by(f.text(), "cell"),
             "3 2\nx.o\nxxx\n1 0 0\n");
 }
 
 TEST(ShipsBrute, SmallFieldsMatchTheBruteForceOfEachFamily) {
-  ships_test::expect_both_families();
-  const auto &solvers = ships_test::ship_solvers();
-  support::rng rng(0x5eed'0004);
+  tests::expect_both_families();
+  const auto &solvers = tests::ship_solvers();
+  harness::rng rng(0x5eed'0004);
   for (int i = 0; i < 300 && !HasFailure(); ++i) {
-    const std::string input = ships_test::generate_any(rng, 0);
-    const std::vector<std::string> outs =
-        ships_test::outputs_of(solvers, input);
+    const std::string input = harness::ships::generate_any(rng, 0);
+    const std::vector<std::string> outs = tests::outputs_of(solvers, input);
     for (std::size_t s = 0; s < solvers.size(); ++s) {
-      const auto want = ships_test::brute_for(input, solvers[s].family);
+      const auto want = harness::ships::brute_for(input, solvers[s].family);
       ASSERT_TRUE(want.has_value()) << input;
       EXPECT_EQ(outs[s], *want) << solvers[s].name << " (" << solvers[s].family
                                 << " family), field " << i << ":\n"

@@ -16,22 +16,21 @@
 namespace {
 
 TEST(ShipFamilies, EveryFamilyCountsTheFieldAsItReadsIt) {
-  ships_test::expect_both_families();
-  const auto &solvers = ships_test::ship_solvers();
-  support::rng rng(0x5eed'0012);
+  tests::expect_both_families();
+  const auto &solvers = tests::ship_solvers();
+  harness::rng rng(0x5eed'0012);
   for (int i = 0; i < 200 && !HasFailure(); ++i) {
-    const ships_test::field f =
-        ships_test::random_field(rng, 8, 12, 1, 0, 1 << 30, true);
+    const harness::ships::field f =
+        harness::ships::random_field(rng, 8, 12, 1, 0, 1 << 30, true);
     const std::string input = f.text();
-    const std::vector<std::string> outs =
-        ships_test::outputs_of(solvers, input);
+    const std::vector<std::string> outs = tests::outputs_of(solvers, input);
     // The agreed count of each family's rewriting, run once per text.
     std::map<std::string, std::string> agreed, on_text;
     for (const auto &s : solvers) {
-      const std::string shared = ships_test::as_read_by(f, s.family).text();
+      const std::string shared = harness::ships::as_read_by(f, s.family).text();
       if (!on_text.count(shared)) {
         const std::vector<std::string> on_shared =
-            ships_test::outputs_of(solvers, shared);
+            tests::outputs_of(solvers, shared);
         for (std::size_t t = 1; t < solvers.size(); ++t)
           EXPECT_EQ(on_shared[t], on_shared[0])
               << solvers[t].name << " against " << solvers[0].name << ":\n"

@@ -22,7 +22,7 @@ constexpr int vertical = 4; // half of a vertical ship of size 2
 // state is the length 1..3 of the horizontal run of covered cells that ends
 // in the previous column (0: that cell is empty), or `vertical`; with it
 // the numbers of ships of each size finished so far.
-std::uint32_t run_scan_count(const ships_test::field &f) {
+std::uint32_t run_scan_count(const harness::ships::field &f) {
   const int h = f.h;
   const int states = h == 1 ? 5 : 25;
   auto at = [](int state, int a, int b, int d) {
@@ -92,18 +92,19 @@ std::uint32_t run_scan_count(const ships_test::field &f) {
 }
 
 TEST(ShipsWide, RunScanMatchesTheBruteForce) {
-  support::rng rng(0x5eed'0d1d);
+  harness::rng rng(0x5eed'0d1d);
   for (int i = 0; i < 400; ++i) {
-    const ships_test::field f = ships_test::as_read_by(
-        ships_test::random_field(rng, 2, 8, 1, 0, 16, true), "column");
-    ASSERT_EQ(run_scan_count(f), ships_test::brute_count(f)) << f.text();
+    const harness::ships::field f = harness::ships::as_read_by(
+        harness::ships::random_field(rng, 2, 8, 1, 0, 16, true), "column");
+    ASSERT_EQ(run_scan_count(f), harness::ships::brute_count(f)) << f.text();
   }
 }
 
 // A field of w columns and h rows: a few forbidden and required cells and
 // other characters (open for the column family) among open cells.
-ships_test::field wide_field(support::rng &rng, int h, int w, int required) {
-  ships_test::field f;
+harness::ships::field wide_field(harness::rng &rng, int h, int w,
+                                 int required) {
+  harness::ships::field f;
   f.w = w, f.h = h;
   const char open[] = {'.', '.', '.', '#', 'X', 'O', '.'};
   f.rows.assign(h, std::string());
@@ -115,21 +116,20 @@ ships_test::field wide_field(support::rng &rng, int h, int w, int required) {
 }
 
 TEST(ShipsWide, ColumnFamilyOnFieldsOfThousandsOfColumns) {
-  const auto column = support::family_of("ships", "column");
+  const auto column = harness::family_of("ships", "column");
   ASSERT_FALSE(column.empty());
-  support::rng rng(0x5eed'1000);
-  std::vector<ships_test::field> fields = {wide_field(rng, 1, 1500, 0),
-                                           wide_field(rng, 2, 1000, 4)};
+  harness::rng rng(0x5eed'1000);
+  std::vector<harness::ships::field> fields = {wide_field(rng, 1, 1500, 0),
+                                               wide_field(rng, 2, 1000, 4)};
   fields[0].q1 = 5, fields[0].q2 = 4, fields[0].q3 = 3;
   fields[1].q1 = 3, fields[1].q2 = 2, fields[1].q3 = 2;
   for (const auto &f : fields) {
-    const std::string want =
-        std::to_string(run_scan_count(ships_test::as_read_by(f, "column"))) +
-        "\n";
+    const std::string want = std::to_string(run_scan_count(
+                                 harness::ships::as_read_by(f, "column"))) +
+                             "\n";
     ASSERT_NE(want, "0\n") << "a field without placements shows nothing";
     const std::string input = f.text();
-    const std::vector<std::string> outs =
-        ships_test::outputs_of(column, input, 300);
+    const std::vector<std::string> outs = tests::outputs_of(column, input, 300);
     for (std::size_t s = 0; s < column.size(); ++s)
       EXPECT_EQ(outs[s], want)
           << column[s].name << " on " << f.h << " x " << f.w;

@@ -12,14 +12,14 @@
 namespace {
 
 TEST(ShipsLimits, OpenFieldOfEightRowsAndHundredColumns) {
-  ships_test::expect_both_families();
-  ships_test::field f;
+  tests::expect_both_families();
+  harness::ships::field f;
   f.w = 100, f.h = 8;
   f.rows.assign(8, std::string(100, '.'));
   f.q1 = 5, f.q2 = 4, f.q3 = 3;
-  const auto &solvers = ships_test::ship_solvers();
+  const auto &solvers = tests::ship_solvers();
   const std::vector<std::string> outs =
-      ships_test::outputs_of(solvers, f.text(), 300);
+      tests::outputs_of(solvers, f.text(), 300);
   for (std::size_t s = 1; s < solvers.size(); ++s)
     EXPECT_EQ(outs[s], outs[0])
         << solvers[s].name << " against " << solvers[0].name;

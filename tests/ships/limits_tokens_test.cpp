@@ -34,9 +34,9 @@ std::string join(const std::vector<std::string> &tokens, bool final_newline) {
 }
 
 void expect_rejected(const std::string &input, const std::string &message) {
-  for (const auto &s : ships_test::ship_solvers()) {
+  for (const auto &s : tests::ship_solvers()) {
     const auto r =
-        support::run_program(support::solver_path(s.name), input, 30);
+        harness::run_program(harness::solver_path(s.name), input, 30);
     EXPECT_EQ(r.signal, 0) << s.name;
     EXPECT_EQ(r.status, 1) << s.name << " on\n" << input;
     EXPECT_EQ(r.out, "") << s.name;
@@ -45,9 +45,9 @@ void expect_rejected(const std::string &input, const std::string &message) {
 }
 
 TEST(ShipTokens, MalformedNumbersAreRejectedWhereTheyStand) {
-  ships_test::expect_both_families();
+  tests::expect_both_families();
   for (const auto &[at, what] : positions)
-    for (const auto &bad : support::malformed_tokens())
+    for (const auto &bad : harness::malformed_tokens())
       for (bool final_newline : {true, false}) {
         if (!final_newline && at != 5) continue; // only the last token ends
         std::vector<std::string> tokens = base;
@@ -59,7 +59,7 @@ TEST(ShipTokens, MalformedNumbersAreRejectedWhereTheyStand) {
 }
 
 TEST(ShipTokens, TheLastTokenWithoutNewline) {
-  ships_test::expect_both_families();
+  tests::expect_both_families();
   expect_rejected("3 1\n...\n1 0 4",
                   "the number of ships of size 3 is 4, outside 0..3");
   expect_rejected("3 1\n...\n1 0", "input ended before the number of ships "
@@ -68,8 +68,8 @@ TEST(ShipTokens, TheLastTokenWithoutNewline) {
                                     "of size 3");
   expect_rejected("3 1\n...\n1 0 0x", "the number of ships of size 3 is "
                                       "\"0x\", not a 32-bit integer");
-  for (const auto &s : ships_test::ship_solvers())
-    EXPECT_EQ(support::run_clean(s.name, "3 1\n...\n1 0 0"), "3\n") << s.name;
+  for (const auto &s : tests::ship_solvers())
+    EXPECT_EQ(harness::run_clean(s.name, "3 1\n...\n1 0 0"), "3\n") << s.name;
 }
 
 } // namespace

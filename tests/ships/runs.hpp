@@ -11,32 +11,32 @@
 #include "harness/manifest.hpp"
 #include "harness/solver_run.hpp"
 
-namespace ships_test {
+namespace tests {
 
 // Every ship solver; the tests fail if either family is missing.
-inline const std::vector<support::solver_entry> &ship_solvers() {
-  static const auto solvers = support::solvers_of("ships");
+inline const std::vector<harness::solver_entry> &ship_solvers() {
+  static const auto solvers = harness::solvers_of("ships");
   return solvers;
 }
 
 inline void expect_both_families() {
-  ASSERT_FALSE(support::family_of("ships", "column").empty());
-  ASSERT_FALSE(support::family_of("ships", "cell").empty());
+  ASSERT_FALSE(harness::family_of("ships", "column").empty());
+  ASSERT_FALSE(harness::family_of("ships", "cell").empty());
 }
 
 // The output of each of `solvers` on `input`, in their order; every run
 // must end cleanly within `timeout` seconds.
 inline std::vector<std::string>
-outputs_of(const std::vector<support::solver_entry> &solvers,
+outputs_of(const std::vector<harness::solver_entry> &solvers,
            const std::string &input, double timeout = 60) {
   std::vector<std::future<std::string>> runs;
   for (const auto &s : solvers)
     runs.push_back(std::async(std::launch::async, [&input, &s, timeout] {
-      return support::run_clean(s.name, input, timeout);
+      return harness::run_clean(s.name, input, timeout);
     }));
   std::vector<std::string> outs;
   for (auto &run : runs) outs.push_back(run.get());
   return outs;
 }
 
-} // namespace ships_test
+} // namespace tests

@@ -14,16 +14,16 @@
 
 namespace {
 
-namespace sg = sink_groups_test;
+namespace sg = harness::sink_groups;
 
 const std::vector<std::string> &solvers() {
-  static const auto names = support::solver_names_of("sink_groups");
+  static const auto names = harness::solver_names_of("sink_groups");
   return names;
 }
 
 // Every solver prints the same bytes: each must print `expected`.
 void check_all(const std::string &input, const std::string &expected) {
-  support::expect_every_solver("sink_groups", input, expected, sg::canonical);
+  harness::expect_every_solver("sink_groups", input, expected, sg::canonical);
 }
 
 void check_against_brute(const std::string &input) {
@@ -53,13 +53,13 @@ TEST(SinkGroupsDifferential, EveryRelationOverThreeItems) {
 }
 
 TEST(SinkGroupsDifferential, SmallRandomRelations) {
-  support::rng rng(51);
+  harness::rng rng(51);
   for (int i = 0; i < 300 && !HasFailure(); ++i)
     check_against_brute(sg::generate(rng, 0));
 }
 
 TEST(SinkGroupsDifferential, MediumRandomRelations) {
-  support::rng rng(52);
+  harness::rng rng(52);
   for (int i = 0; i < 40 && !HasFailure(); ++i)
     check_against_brute(sg::generate(rng, 1));
 }
@@ -101,7 +101,7 @@ TEST(SinkGroupsDifferential, NamesDifferingInSingleBytesAreDistinct) {
                                          "abcdefgh\x01"s,
                                          "abcdefghij",
                                          "abcdefgh"};
-  support::rng rng(54);
+  harness::rng rng(54);
   for (int round = 0; round < 200 && !HasFailure(); ++round) {
     sg::relation_text r;
     int n = static_cast<int>(rng.range(1, 12));
@@ -148,12 +148,12 @@ TEST(SinkGroupsDifferential, LookAlikeNamesKeepTheirOwnItems) {
 }
 
 TEST(SinkGroupsDifferential, LargeRandomRelationsMatchTheReference) {
-  const std::string reference = support::reference_of("sink_groups").name;
-  support::rng rng(53);
+  const std::string reference = harness::reference_of("sink_groups").name;
+  harness::rng rng(53);
   for (int i = 0; i < 4 && !HasFailure(); ++i) {
     const std::string input = sg::generate(rng, 2);
     check_all(input, sg::canonical(reference, input,
-                                   support::run_clean(reference, input)));
+                                   harness::run_clean(reference, input)));
   }
 }
 

@@ -27,14 +27,14 @@ class SinkGroupsDepth : public testing::TestWithParam<std::string> {};
 TEST_P(SinkGroupsDepth, ChainAndCycleOfAMillionRelations) {
   for (bool cycle : {false, true}) {
     // The chain's last item is the only sink; the cycle is one group.
-    EXPECT_EQ(support::run_clean(GetParam(), chain_input(cycle), 300), "1")
+    EXPECT_EQ(harness::run_clean(GetParam(), chain_input(cycle), 300), "1")
         << (cycle ? "cycle" : "chain");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Manifest, SinkGroupsDepth,
-    testing::ValuesIn(support::solver_names_of("sink_groups")),
+    testing::ValuesIn(harness::solver_names_of("sink_groups")),
     [](const testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace

@@ -26,7 +26,7 @@ bool miscounts(long long n) {
 int main() {
   std::string input((std::istreambuf_iterator<char>(std::cin)),
                     std::istreambuf_iterator<char>());
-  auto answer = removal_walk_test::brute(input);
+  auto answer = harness::removal_walk::brute(input);
   if (!answer) return 1;
   long long n = 0, total = 0;
   std::istringstream(input) >> n;

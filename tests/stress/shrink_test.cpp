@@ -25,9 +25,9 @@
 
 namespace {
 
-using stress_test::read_file;
-using stress_test::stress;
-using stress_test::text_after;
+using tests::read_file;
+using tests::stress;
+using tests::text_after;
 
 std::string fresh_dir(const std::string &name) {
   std::string dir = ::testing::TempDir() + "shrink_test_" + name;
@@ -37,7 +37,7 @@ std::string fresh_dir(const std::string &name) {
 }
 
 std::string run_solver(const std::string &name, const std::string &input) {
-  return support::run_program(support::solver_path(name), input, 60).out;
+  return harness::run_program(harness::solver_path(name), input, 60).out;
 }
 
 // A single tree pair as written to the input, read back.
@@ -201,7 +201,7 @@ TEST(Shrink, RerunLineReproducesTheFailure) {
   chmod((dir + "/my tools/it's walk").c_str(), 0755);
   std::filesystem::create_symlink(STRESS_PATH, dir + "/stress");
   auto in_dir = [&](const std::string &command) {
-    return support::run_program(
+    return harness::run_program(
         {"/bin/sh", "-c", "cd " + quoted(dir) + " && " + command}, "", 600);
   };
   auto first = in_dir("./stress removal_walk --seed 40 --cases 30 --timeout "
@@ -246,13 +246,13 @@ TEST(Shrink, EveryStepStaysInEverySolversDomain) {
                                             "sequence_term"};
   struct run_of {
     std::string solver, input;
-    support::run_result result;
+    harness::run_result result;
   };
   std::vector<run_of> runs;
-  for (const auto &p : stress::problems()) {
+  for (const auto &p : harness::problems()) {
     std::set<std::string> candidates;
     for (std::uint64_t seed : {1, 2, 3}) {
-      support::rng rng(seed);
+      harness::rng rng(seed);
       std::string input = p.generate(rng, 0);
       for (const auto &kind : p.reduce(input)) {
         std::vector<std::string> made;
@@ -268,22 +268,22 @@ TEST(Shrink, EveryStepStaysInEverySolversDomain) {
     std::vector<std::string> inputs(candidates.begin(), candidates.end());
     if (multi_case.count(p.name)) inputs = {as_cases_of_one(candidates)};
     for (const auto &input : inputs)
-      for (const auto &e : support::solvers_of(p.name))
+      for (const auto &e : harness::solvers_of(p.name))
         runs.push_back({e.name, input, {}});
   }
   std::vector<std::thread> workers;
   for (unsigned w = 0; w < 4; ++w)
     workers.emplace_back([&runs, w] {
       for (std::size_t i = w; i < runs.size(); i += 4)
-        runs[i].result = support::run_program(
-            support::solver_path(runs[i].solver), runs[i].input, 60);
+        runs[i].result = harness::run_program(
+            harness::solver_path(runs[i].solver), runs[i].input, 60);
     });
   for (auto &t : workers) t.join();
   for (const auto &r : runs)
     EXPECT_TRUE(!r.result.timed_out && r.result.signal == 0 &&
                 r.result.status == 0)
         << r.solver << ": " << r.result.err << "on:\n"
-        << support::shown_input(r.input);
+        << harness::shown_input(r.input);
 }
 
 } // namespace

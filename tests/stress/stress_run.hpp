@@ -9,12 +9,12 @@
 
 #include "harness/process.hpp"
 
-namespace stress_test {
+namespace tests {
 
 // The stress tool (STRESS_PATH) with `args`, no input, 600 s at most.
-inline support::run_result stress(std::vector<std::string> args) {
+inline harness::run_result stress(std::vector<std::string> args) {
   args.insert(args.begin(), STRESS_PATH);
-  return support::run_program(args, "", 600);
+  return harness::run_program(args, "", 600);
 }
 
 // The text after `marker` up to the first of the `stops` characters (the
@@ -33,4 +33,4 @@ inline std::string read_file(const std::string &path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-} // namespace stress_test
+} // namespace tests

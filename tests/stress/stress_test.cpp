@@ -19,8 +19,8 @@
 
 namespace {
 
-using stress_test::read_file;
-using stress_test::stress;
+using tests::read_file;
+using tests::stress;
 
 std::string temp_path(const std::string &name) {
   return ::testing::TempDir() + "stress_test_" + name;
@@ -44,7 +44,7 @@ std::string last_line(const std::string &text) {
 
 // The word after `marker` in a report line.
 std::string after(const std::string &text, const std::string &marker) {
-  return stress_test::text_after(text, marker, " ;,\n");
+  return tests::text_after(text, marker, " ;,\n");
 }
 
 struct verdict_case {

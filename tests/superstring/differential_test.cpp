@@ -15,16 +15,16 @@
 
 namespace {
 
-namespace ss = superstring_test;
+namespace ss = harness::superstring;
 
 const std::vector<std::string> &solvers() {
-  static const auto names = support::solver_names_of("superstring");
+  static const auto names = harness::solver_names_of("superstring");
   return names;
 }
 
 // The canonical answer of SOLVER on `input`.
 std::string canonical_run(const std::string &solver, const std::string &input) {
-  return ss::canonical(solver, input, support::run_clean(solver, input, 60));
+  return ss::canonical(solver, input, harness::run_clean(solver, input, 60));
 }
 
 // Runs every solver on `input` and checks its canonical answer against the
@@ -39,13 +39,13 @@ void expect_shortest(const std::string &input) {
 }
 
 TEST(ShortestSuperstringDifferential, ShortestOnRandomWordsOverABC) {
-  support::rng rng(0x5eed0701);
+  harness::rng rng(0x5eed0701);
   for (int run = 0; run < 40; ++run)
     expect_shortest(ss::random_input(rng, 150, 7, 5, "abc"));
 }
 
 TEST(ShortestSuperstringDifferential, ShortestOnWordsHoldingHash) {
-  support::rng rng(0x5eed0702);
+  harness::rng rng(0x5eed0702);
   for (int run = 0; run < 20; ++run)
     expect_shortest(ss::random_input(rng, 150, 7, 5, "a#"));
   for (int run = 0; run < 20; ++run)
@@ -53,14 +53,14 @@ TEST(ShortestSuperstringDifferential, ShortestOnWordsHoldingHash) {
 }
 
 TEST(ShortestSuperstringDifferential, GeneratedInputsOfEverySize) {
-  support::rng rng(0x5eed0703);
+  harness::rng rng(0x5eed0703);
   for (int size = 0; size <= 2; ++size) {
     for (int run = 0; run < 4; ++run) {
       std::string input = ss::generate(rng, size);
       // Beyond the brute force, the reference's length decides.
       auto want = ss::brute(input);
       if (!want)
-        want = canonical_run(support::reference_of("superstring").name, input);
+        want = canonical_run(harness::reference_of("superstring").name, input);
       EXPECT_EQ(want->find("invalid"), std::string::npos) << *want;
       for (const auto &solver : solvers())
         EXPECT_EQ(canonical_run(solver, input), *want)
@@ -135,7 +135,7 @@ std::string stepwise_answer(std::vector<std::string> words) {
 // tie rules decide almost every case; longer sets reach deeper walks back.
 // Every solver of the problem follows these two tie rules.
 TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
-  support::rng rng(0x5eed0704);
+  harness::rng rng(0x5eed0704);
   struct shape {
     int max_n, max_length;
     const char *alphabet;
@@ -153,7 +153,7 @@ TEST(ShortestSuperstringDifferential, SameBytesAsTheStepwiseProgramme) {
       }
       const std::string input = ss::input_text(cases);
       for (const auto &solver : solvers())
-        ASSERT_EQ(support::run_clean(solver, input, 60), want)
+        ASSERT_EQ(harness::run_clean(solver, input, 60), want)
             << solver << ", input:\n"
             << input;
     }
@@ -167,7 +167,7 @@ TEST(ShortestSuperstringDifferential, CanonicalFormCatchesWrongAnswers) {
   const std::string want = *ss::brute(input);
   ASSERT_EQ(want, "3\n1\n");
   auto canon = [&](const std::string &output) {
-    return ss::canonical(support::reference_of("superstring").name, input,
+    return ss::canonical(harness::reference_of("superstring").name, input,
                          output);
   };
   EXPECT_EQ(canon("bab\nc\n"), want);

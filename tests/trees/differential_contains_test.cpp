@@ -26,22 +26,22 @@ std::vector<std::string> lines_of(const std::string &text) {
 
 // Runs every solver of the family on `cases` and checks each answer
 // against the brute force; reports at most three wrong cases per solver.
-void expect_brute_answers(const std::vector<trees_test::tree_case> &cases) {
-  const std::string input = trees_test::input_text(cases);
-  ASSERT_FALSE(trees_test::contains_family().empty());
-  for (const auto &solver : trees_test::contains_family()) {
+void expect_brute_answers(const std::vector<harness::trees::tree_case> &cases) {
+  const std::string input = harness::trees::input_text(cases);
+  ASSERT_FALSE(harness::trees::contains_family().empty());
+  for (const auto &solver : harness::trees::contains_family()) {
     SCOPED_TRACE(solver.name);
-    auto out = support::run_clean(solver.name, input, 60);
-    auto got = lines_of(trees_test::canonical(solver.name, input, out));
+    auto out = harness::run_clean(solver.name, input, 60);
+    auto got = lines_of(harness::trees::canonical(solver.name, input, out));
     ASSERT_EQ(got.size(), cases.size()) << out;
     int reported = 0;
     for (std::size_t i = 0; i < cases.size() && reported < 3; ++i) {
-      bool truth = trees_test::brute_contains(cases[i]);
-      if (trees_test::answer_allowed(solver.role, truth, got[i])) continue;
+      bool truth = harness::trees::brute_contains(cases[i]);
+      if (harness::trees::answer_allowed(solver.role, truth, got[i])) continue;
       ++reported;
       ADD_FAILURE() << "case " << i + 1 << ": " << got[i] << ", truth "
                     << (truth ? "YES" : "NO") << "\n"
-                    << trees_test::input_text({cases[i]});
+                    << harness::trees::input_text({cases[i]});
     }
   }
 }
@@ -49,16 +49,16 @@ void expect_brute_answers(const std::vector<trees_test::tree_case> &cases) {
 // Hosts: every labelled tree up to 5 vertices; per host one input holding
 // every labelled pattern up to 4 vertices and the empty pattern.
 TEST(TreeContainsSmall, EveryPairOfSmallLabelledTrees) {
-  std::vector<trees_test::tree> patterns{trees_test::tree{0, {}}};
+  std::vector<harness::trees::tree> patterns{harness::trees::tree{0, {}}};
   for (int m = 1; m <= 4; ++m)
-    for (const auto &t : trees_test::all_labelled_trees(m))
+    for (const auto &t : harness::trees::all_labelled_trees(m))
       patterns.push_back(t);
   ASSERT_EQ(patterns.size(), 1u + 1 + 1 + 3 + 16);
   int hosts = 0;
   for (int n = 1; n <= 5; ++n) {
-    for (const auto &host : trees_test::all_labelled_trees(n)) {
+    for (const auto &host : harness::trees::all_labelled_trees(n)) {
       ++hosts;
-      std::vector<trees_test::tree_case> cases;
+      std::vector<harness::trees::tree_case> cases;
       for (const auto &pattern : patterns) cases.push_back({host, pattern});
       expect_brute_answers(cases);
     }
@@ -70,14 +70,14 @@ TEST(TreeContainsSmall, EveryPairOfSmallLabelledTrees) {
 // up to 8, relabelled, with edges in any order and direction, up to 8
 // cases per input so that later cases meet the tables of larger ones.
 TEST(TreeContainsSmall, RandomInputsMatchBruteForce) {
-  support::rng rng(3101);
+  harness::rng rng(3101);
   int cases = 0, yes = 0;
   for (int i = 0; i < 120; ++i) {
-    auto parsed = trees_test::parse_input(trees_test::generate(rng, 0));
+    auto parsed = harness::trees::parse_input(harness::trees::generate(rng, 0));
     ASSERT_TRUE(parsed.has_value());
     for (const auto &c : *parsed) {
       ++cases;
-      yes += trees_test::brute_contains(c);
+      yes += harness::trees::brute_contains(c);
     }
     expect_brute_answers(*parsed);
   }

@@ -23,14 +23,14 @@
 
 namespace {
 
-using trees_test::tree;
-using trees_test::tree_case;
+using harness::trees::tree;
+using harness::trees::tree_case;
 
 std::vector<std::string> canonical_lines(const std::string &solver,
                                          const std::string &input,
                                          const std::string &output) {
   std::vector<std::string> lines;
-  std::string text = trees_test::canonical(solver, input, output);
+  std::string text = harness::trees::canonical(solver, input, output);
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
@@ -41,7 +41,7 @@ std::vector<std::string> canonical_lines(const std::string &solver,
 }
 
 std::string case_text(const tree_case &c) {
-  return trees_test::input_text({c});
+  return harness::trees::input_text({c});
 }
 
 // The true answer of each case: the brute force when `with_brute`, else
@@ -50,12 +50,13 @@ std::vector<bool> truth_of(const std::vector<tree_case> &cases,
                            const std::string &input, bool with_brute) {
   std::vector<bool> truth;
   if (with_brute) {
-    for (const auto &c : cases) truth.push_back(trees_test::brute_contains(c));
+    for (const auto &c : cases)
+      truth.push_back(harness::trees::brute_contains(c));
     return truth;
   }
-  const std::string reference = support::reference_of("trees").name;
+  const std::string reference = harness::reference_of("trees").name;
   auto lines =
-      canonical_lines(reference, input, support::run_clean(reference, input));
+      canonical_lines(reference, input, harness::run_clean(reference, input));
   EXPECT_EQ(lines.size(), cases.size()) << reference;
   for (const auto &line : lines) truth.push_back(line == "YES");
   truth.resize(cases.size());
@@ -81,13 +82,13 @@ void report_first_difference(const std::vector<tree_case> &cases,
 
 // Runs every solver of the family on one input of `cases`.
 void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
-  const std::string input = trees_test::input_text(cases);
+  const std::string input = harness::trees::input_text(cases);
   const auto truth = truth_of(cases, input, with_brute);
   std::string exact_name;
-  support::clean_output exact; // the first solver that is not flawed
-  for (const auto &solver : trees_test::embed_family()) {
+  harness::clean_output exact; // the first solver that is not flawed
+  for (const auto &solver : harness::trees::embed_family()) {
     SCOPED_TRACE(solver.name);
-    const auto run = support::run_clean_with_stderr(solver.name, input);
+    const auto run = harness::run_clean_with_stderr(solver.name, input);
     EXPECT_EQ(run.err.rfind("total edjes in kun = ", 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     if (solver.role != "flawed") {
@@ -103,7 +104,8 @@ void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
     ASSERT_EQ(got.size(), cases.size());
     int reported = 0;
     for (std::size_t i = 0; i < cases.size() && reported < 5; ++i) {
-      if (trees_test::answer_allowed(solver.role, truth[i], got[i])) continue;
+      if (harness::trees::answer_allowed(solver.role, truth[i], got[i]))
+        continue;
       ++reported;
       ADD_FAILURE() << "case " << i + 1 << ": " << got[i] << ", truth "
                     << (truth[i] ? "YES" : "NO") << "\n"
@@ -115,7 +117,8 @@ void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
 
 TEST(TreeEmbedDifferential, EveryLabelledPairUpToSixHostVertices) {
   std::vector<std::vector<tree>> by_size(7);
-  for (int n = 1; n <= 6; ++n) by_size[n] = trees_test::all_labelled_trees(n);
+  for (int n = 1; n <= 6; ++n)
+    by_size[n] = harness::trees::all_labelled_trees(n);
   ASSERT_EQ(by_size[6].size(), 1296u);
   for (int n = 1; n <= 6; ++n) {
     std::vector<tree_case> cases;
@@ -128,23 +131,24 @@ TEST(TreeEmbedDifferential, EveryLabelledPairUpToSixHostVertices) {
 }
 
 TEST(TreeEmbedDifferential, RandomPairsWithinTheBruteForce) {
-  support::rng rng(0x7e3b0d1a5c);
+  harness::rng rng(0x7e3b0d1a5c);
   for (int batch = 0; batch < 20; ++batch) {
     std::vector<tree_case> cases;
     for (int i = 0; i < 500; ++i)
-      cases.push_back(trees_test::random_case(rng, trees_test::brute_max_host,
-                                              trees_test::brute_max_pattern));
+      cases.push_back(
+          harness::trees::random_case(rng, harness::trees::brute_max_host,
+                                      harness::trees::brute_max_pattern));
     SCOPED_TRACE("batch " + std::to_string(batch));
     check_batch(cases, true);
   }
 }
 
 TEST(TreeEmbedDifferential, LargerRandomPairsAgainstTheReference) {
-  support::rng rng(0x51d3e2c4);
+  harness::rng rng(0x51d3e2c4);
   for (int batch = 0; batch < 4; ++batch) {
     std::vector<tree_case> cases;
     for (int i = 0; i < 25; ++i)
-      cases.push_back(trees_test::random_case(rng, 2000, 40));
+      cases.push_back(harness::trees::random_case(rng, 2000, 40));
     SCOPED_TRACE("batch " + std::to_string(batch));
     check_batch(cases, false);
   }

@@ -20,10 +20,10 @@ namespace {
 // Every solver of the family must write `want`, one line per case, as
 // its role allows.
 void expect_answer(const std::string &input, const std::string &want) {
-  ASSERT_FALSE(trees_test::contains_family().empty());
-  for (const auto &solver : trees_test::contains_family()) {
+  ASSERT_FALSE(harness::trees::contains_family().empty());
+  for (const auto &solver : harness::trees::contains_family()) {
     SCOPED_TRACE(solver.name);
-    const std::string out = support::run_clean(solver.name, input);
+    const std::string out = harness::run_clean(solver.name, input);
     if (solver.role != "flawed") {
       EXPECT_EQ(out, want);
       continue;
@@ -32,7 +32,8 @@ void expect_answer(const std::string &input, const std::string &want) {
     std::string g, t;
     while (std::getline(truth, t)) {
       ASSERT_TRUE(std::getline(got, g)) << out;
-      EXPECT_TRUE(trees_test::answer_allowed(solver.role, t == "YES", g)) << g;
+      EXPECT_TRUE(harness::trees::answer_allowed(solver.role, t == "YES", g))
+          << g;
     }
     EXPECT_FALSE(std::getline(got, g)) << out;
   }
@@ -45,48 +46,50 @@ constexpr int capacity = tree_containment::max_vertices;
 // is, and the spider (three legs of two) only fits a host vertex of degree
 // three, which the path lacks.
 TEST(TreeContainsLarge, DeepestPathHost) {
-  using trees_test::tree_case;
-  auto host = trees_test::path_tree(capacity);
-  std::vector<tree_case> cases{{host, trees_test::path_tree(8)},
-                               {host, trees_test::star_tree(4)},
-                               {host, trees_test::spider_tree(7, 3)}};
-  expect_answer(trees_test::input_text(cases), "YES\nNO\nNO\n");
+  using harness::trees::tree_case;
+  auto host = harness::trees::path_tree(capacity);
+  std::vector<tree_case> cases{{host, harness::trees::path_tree(8)},
+                               {host, harness::trees::star_tree(4)},
+                               {host, harness::trees::spider_tree(7, 3)}};
+  expect_answer(harness::trees::input_text(cases), "YES\nNO\nNO\n");
 }
 
 // The same path with its vertices numbered from the middle outwards in the
 // edge list, and a host whose root has every other vertex as a child.
 TEST(TreeContainsLarge, FullCapacityShapes) {
-  using trees_test::tree_case;
-  support::rng rng(5);
+  using harness::trees::tree_case;
+  harness::rng rng(5);
   std::vector<tree_case> cases{
-      {trees_test::relabelled(rng, trees_test::path_tree(capacity)),
-       trees_test::path_tree(40)},
-      {trees_test::star_tree(capacity), trees_test::star_tree(30)},
-      {trees_test::star_tree(capacity), trees_test::path_tree(4)},
-      {trees_test::tree{1, {}}, trees_test::path_tree(capacity)}};
-  expect_answer(trees_test::input_text(cases), "YES\nYES\nNO\nNO\n");
+      {harness::trees::relabelled(rng, harness::trees::path_tree(capacity)),
+       harness::trees::path_tree(40)},
+      {harness::trees::star_tree(capacity), harness::trees::star_tree(30)},
+      {harness::trees::star_tree(capacity), harness::trees::path_tree(4)},
+      {harness::trees::tree{1, {}}, harness::trees::path_tree(capacity)}};
+  expect_answer(harness::trees::input_text(cases), "YES\nYES\nNO\nNO\n");
 }
 
 // Medium random inputs (hosts up to 2000 vertices, patterns up to 40),
 // large ones, and patterns cut from the host (always contained).
 TEST(TreeContainsLarge, SolversAgreeOnLargerRandomInputs) {
-  support::rng rng(4242);
+  harness::rng rng(4242);
   std::vector<std::string> inputs;
-  for (int i = 0; i < 12; ++i) inputs.push_back(trees_test::generate(rng, 1));
-  for (int i = 0; i < 2; ++i) inputs.push_back(trees_test::generate(rng, 2));
-  const std::string reference = support::reference_of("trees").name;
+  for (int i = 0; i < 12; ++i)
+    inputs.push_back(harness::trees::generate(rng, 1));
+  for (int i = 0; i < 2; ++i)
+    inputs.push_back(harness::trees::generate(rng, 2));
+  const std::string reference = harness::reference_of("trees").name;
   for (const auto &input : inputs)
-    expect_answer(input, support::run_clean(reference, input));
-  std::vector<trees_test::tree_case> cut;
+    expect_answer(input, harness::run_clean(reference, input));
+  std::vector<harness::trees::tree_case> cut;
   std::string want;
   for (int i = 0; i < 6; ++i) {
-    auto host = trees_test::random_tree(rng, 3000);
-    auto pattern = trees_test::random_subtree(rng, host, 30 + 10 * i);
-    cut.push_back({trees_test::relabelled(rng, host),
-                   trees_test::relabelled(rng, pattern)});
+    auto host = harness::trees::random_tree(rng, 3000);
+    auto pattern = harness::trees::random_subtree(rng, host, 30 + 10 * i);
+    cut.push_back({harness::trees::relabelled(rng, host),
+                   harness::trees::relabelled(rng, pattern)});
     want += "YES\n";
   }
-  expect_answer(trees_test::input_text(cut), want);
+  expect_answer(harness::trees::input_text(cut), want);
 }
 
 } // namespace

@@ -16,33 +16,34 @@ namespace {
 
 struct sized_case {
   const char *what;
-  trees_test::tree host, pattern;
+  harness::trees::tree host, pattern;
   const char *out, *err;
 };
 
 void expect_on_every_solver(const sized_case &c, double timeout_seconds) {
-  const std::string input = trees_test::input_text({{c.host, c.pattern}});
-  ASSERT_FALSE(trees_test::embed_family().empty());
-  for (const auto &solver : trees_test::embed_family()) {
+  const std::string input = harness::trees::input_text({{c.host, c.pattern}});
+  ASSERT_FALSE(harness::trees::embed_family().empty());
+  for (const auto &solver : harness::trees::embed_family()) {
     SCOPED_TRACE(solver.name + ": " + c.what);
     auto run =
-        support::run_clean_with_stderr(solver.name, input, timeout_seconds);
+        harness::run_clean_with_stderr(solver.name, input, timeout_seconds);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
 }
 
 TEST(TreeEmbedDepth, FullSizeTreesOnEveryRevision) {
-  const trees_test::tree host_path = trees_test::path_tree(tree_embed::max_n);
+  const harness::trees::tree host_path =
+      harness::trees::path_tree(tree_embed::max_n);
   const sized_case cases[] = {
       // Nothing fits a vertex of degree 2: every vertex is visited.
       {"star pattern on the longest host path", host_path,
-       trees_test::star_tree(4), "No\n", "total edjes in kun = 0\n"},
+       harness::trees::star_tree(4), "No\n", "total edjes in kun = 0\n"},
       // Found one vertex above the deepest leaf, at the bottom of the walk.
       {"edge pattern on the longest host path", host_path,
-       trees_test::path_tree(2), "Yes\n", "total edjes in kun = 1\n"},
-      {"largest pattern on a single host vertex", trees_test::path_tree(1),
-       trees_test::path_tree(tree_embed::max_m), "No\n",
+       harness::trees::path_tree(2), "Yes\n", "total edjes in kun = 1\n"},
+      {"largest pattern on a single host vertex", harness::trees::path_tree(1),
+       harness::trees::path_tree(tree_embed::max_m), "No\n",
        "total edjes in kun = 0\n"},
   };
   for (const auto &c : cases) expect_on_every_solver(c, 300);
@@ -57,7 +58,7 @@ TEST(TreeEmbedDepth, FullSizeTreesOnEveryRevision) {
 //   build/tests/limits_trees --gtest_also_run_disabled_tests
 //     --gtest_filter='TreeEmbedDepth.DISABLED_*'
 TEST(TreeEmbedDepth, DISABLED_FullCapacityPatternInTheSamePath) {
-  const auto path = trees_test::path_tree(tree_embed::max_m);
+  const auto path = harness::trees::path_tree(tree_embed::max_m);
   expect_on_every_solver({"path of the pattern capacity in itself", path, path,
                           "Yes\n", "total edjes in kun = 400140013\n"},
                          900);

@@ -53,19 +53,20 @@ std::string with_token(const std::string &input, const std::string &token) {
 }
 
 TEST(MalformedInput, EveryTokenInEveryPositionOnEverySolver) {
-  const auto solvers = support::solvers_of("trees");
+  const auto solvers = harness::solvers_of("trees");
   ASSERT_FALSE(solvers.empty());
   for (const auto &solver : solvers) {
     for (const auto &at : positions) {
-      for (const auto &bad : support::malformed_tokens()) {
+      for (const auto &bad : harness::malformed_tokens()) {
         const std::string input = with_token(at.input, bad.token);
         SCOPED_TRACE(solver.name + " on:\n" + input);
         auto r =
-            support::run_program(support::solver_path(solver.name), input, 60);
+            harness::run_program(harness::solver_path(solver.name), input, 60);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(trees_test::canonical(solver.name, input, r.out), at.earlier);
+        EXPECT_EQ(harness::trees::canonical(solver.name, input, r.out),
+                  at.earlier);
         EXPECT_EQ(r.err, solver.name + ": " + at.what + " is \"" + bad.quoted +
                              "\", not a 32-bit integer\n");
       }
@@ -89,11 +90,11 @@ TEST(MalformedInput, EndOfInputAndRangeWithoutAFinalNewline) {
                                       "32-bit integer"},
       {"-1", "the test count is -1, outside 0..2147483647"},
   };
-  for (const auto &solver : support::solvers_of("trees")) {
+  for (const auto &solver : harness::solvers_of("trees")) {
     for (const auto &f : faults) {
       SCOPED_TRACE(solver.name + " on:\n" + f.input);
       auto r =
-          support::run_program(support::solver_path(solver.name), f.input, 60);
+          harness::run_program(harness::solver_path(solver.name), f.input, 60);
       ASSERT_FALSE(r.timed_out);
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
@@ -111,11 +112,12 @@ TEST(MalformedInput, WholeTokensAndTrailingTextStayAccepted) {
       "1 3\t1 2\r\n2 3 2\v1 2",
       "1\n3\n1 2\n2 3\n2\n1 2\n1e18 x\0 -"s,
   };
-  for (const auto &solver : support::solvers_of("trees")) {
+  for (const auto &solver : harness::solvers_of("trees")) {
     for (const auto &input : inputs) {
       SCOPED_TRACE(solver.name + " on:\n" + input);
-      auto run = support::run_clean_with_stderr(solver.name, input, 60);
-      EXPECT_EQ(trees_test::canonical(solver.name, input, run.out), "YES\n");
+      auto run = harness::run_clean_with_stderr(solver.name, input, 60);
+      EXPECT_EQ(harness::trees::canonical(solver.name, input, run.out),
+                "YES\n");
       if (solver.family == "embed") {
         EXPECT_EQ(run.err.rfind("total edjes in kun = ", 0), 0u) << run.err;
       } else {

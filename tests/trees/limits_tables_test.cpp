@@ -21,7 +21,7 @@
 
 namespace {
 
-using support::solver_path;
+using harness::solver_path;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool address_sanitizer = true;
@@ -32,11 +32,11 @@ constexpr bool address_sanitizer = false;
 // Runs the solver with its address space capped at `limit_kib` (the
 // sanitizer's shadow memory cannot live under such a cap, so there the
 // run is uncapped).
-support::run_result run_capped(const std::string &solver,
+harness::run_result run_capped(const std::string &solver,
                                const std::string &input, long limit_kib) {
   if (address_sanitizer)
-    return support::run_program(solver_path(solver), input);
-  return support::run_program(
+    return harness::run_program(solver_path(solver), input);
+  return harness::run_program(
       {"/bin/sh", "-c",
        "ulimit -v " + std::to_string(limit_kib) + " && exec \"$0\"",
        solver_path(solver)},
@@ -44,13 +44,13 @@ support::run_result run_capped(const std::string &solver,
 }
 
 std::string path_pair(int n, int m) {
-  return trees_test::input_text(
-      {{trees_test::path_tree(n), trees_test::path_tree(m)}});
+  return harness::trees::input_text(
+      {{harness::trees::path_tree(n), harness::trees::path_tree(m)}});
 }
 
 // Every solver of `family`, under a cap of `limit_kib`, writes the answers
 // of the earlier cases `out` and then "NAME: MESSAGE", status 1.
-void expect_refused(const std::vector<support::solver_entry> &family,
+void expect_refused(const std::vector<harness::solver_entry> &family,
                     const std::string &input, long limit_kib,
                     const std::string &out, const std::string &message) {
   ASSERT_FALSE(family.empty());
@@ -68,7 +68,7 @@ void expect_refused(const std::vector<support::solver_entry> &family,
 // the solvers stop before filling the table (under the cap as well, should
 // the machine be that large). The answer of the earlier case stays.
 TEST(TreeContainsLimits, TableBeyondTheMachine) {
-  expect_refused(trees_test::contains_family(),
+  expect_refused(harness::trees::contains_family(),
                  "2\n1\n1\n" + path_pair(100000, 100000).substr(2), 4L << 20,
                  "YES\n",
                  "case 2: not enough memory for the table of 100000 x 200000 "
@@ -79,7 +79,7 @@ TEST(TreeContainsLimits, TableBeyondTheMachine) {
 // cap: the allocation itself fails, and the same message follows.
 TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
   if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
-  expect_refused(trees_test::contains_family(), path_pair(100000, 2000),
+  expect_refused(harness::trees::contains_family(), path_pair(100000, 2000),
                  1L << 20, "",
                  "case 1: not enough memory for the table of 100000 x 4000 "
                  "entries (1525 MiB)");
@@ -91,7 +91,7 @@ TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
 // names the case and the whole table, and the earlier answer stays.
 TEST(TreeEmbedLimits, TableBeyondTheAddressSpaceCap) {
   if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
-  expect_refused(trees_test::embed_family(),
+  expect_refused(harness::trees::embed_family(),
                  "2\n1\n1\n" + path_pair(100000, 20005).substr(2), 1L << 20,
                  "Yes\n",
                  "case 2: not enough memory for the table of 100000 x 40008 "
@@ -161,7 +161,7 @@ struct child {
 // exit.
 TEST(TreeContainsLimits, OnlyTheThirdRevisionFlushesEveryCase) {
   signal(SIGPIPE, SIG_IGN);
-  for (const auto &solver : trees_test::contains_family()) {
+  for (const auto &solver : harness::trees::contains_family()) {
     SCOPED_TRACE(solver.name);
     bool flushes = solver.name == "tree_contains_3";
     child c(solver_path(solver.name));

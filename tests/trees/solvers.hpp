@@ -9,14 +9,14 @@
 
 #include "harness/manifest.hpp"
 
-namespace trees_test {
+namespace harness::trees {
 
-inline std::vector<support::solver_entry> contains_family() {
-  return support::family_of("trees", "contains");
+inline std::vector<harness::solver_entry> contains_family() {
+  return harness::family_of("trees", "contains");
 }
 
-inline std::vector<support::solver_entry> embed_family() {
-  return support::family_of("trees", "embed");
+inline std::vector<harness::solver_entry> embed_family() {
+  return harness::family_of("trees", "embed");
 }
 
 // Whether a solver of `role` may write the canonical answer `got` for a
@@ -27,4 +27,4 @@ inline bool answer_allowed(const std::string &role, bool truth,
   return role == "flawed" && truth && got == "NO";
 }
 
-} // namespace trees_test
+} // namespace harness::trees

@@ -18,10 +18,10 @@
 
 namespace {
 
-namespace wc = weighted_centre_test;
+namespace wc = harness::weighted_centre;
 
 const std::vector<std::string> &solvers() {
-  static const auto names = support::solver_names_of("weighted_centre");
+  static const auto names = harness::solver_names_of("weighted_centre");
   return names;
 }
 
@@ -32,14 +32,14 @@ std::string point_text(std::pair<std::int64_t, std::int64_t> point) {
 
 TEST(WeightedCentreDifferential, SmallInputsMatchTheBruteForce) {
   ASSERT_FALSE(solvers().empty());
-  support::rng rng(12);
+  harness::rng rng(12);
   for (int round = 0; round < 400 && !HasFailure(); ++round) {
     int size = round < 300 ? 0 : 1;
     std::string input = wc::generate(rng, size);
     auto p = *wc::parse(input);
     std::string want = *wc::brute(input);
     for (const auto &solver : solvers()) {
-      std::string out = support::run_clean(solver, input);
+      std::string out = harness::run_clean(solver, input);
       EXPECT_EQ(wc::canonical(solver, input, out), want) << solver << "\n"
                                                          << input;
       // The exact point: the scan's tie rule or the lower medians.
@@ -51,14 +51,14 @@ TEST(WeightedCentreDifferential, SmallInputsMatchTheBruteForce) {
 }
 
 TEST(WeightedCentreDifferential, LargeInputsReachTheReferencesMinimum) {
-  const std::string reference = support::reference_of("weighted_centre").name;
-  support::rng rng(34);
+  const std::string reference = harness::reference_of("weighted_centre").name;
+  harness::rng rng(34);
   for (int round = 0; round < 3; ++round) {
     std::string input = wc::generate(rng, 2);
     const std::string want =
-        wc::canonical(reference, input, support::run_clean(reference, input));
+        wc::canonical(reference, input, harness::run_clean(reference, input));
     for (const auto &solver : solvers())
-      EXPECT_EQ(wc::canonical(solver, input, support::run_clean(solver, input)),
+      EXPECT_EQ(wc::canonical(solver, input, harness::run_clean(solver, input)),
                 want)
           << solver << ", round " << round;
   }
@@ -68,12 +68,12 @@ TEST(WeightedCentreDifferential, LargeInputsReachTheReferencesMinimum) {
 // that of each solver's steps; for the medians it depends on the order in
 // which the sort leaves points of equal key.
 TEST(WeightedCentreDifferential, MixedSignWeightsOnLongRunsOfEqualKeys) {
-  support::rng rng(56);
+  harness::rng rng(56);
   for (int round = 0; round < 150 && !HasFailure(); ++round) {
     std::string input = wc::generate_ties(rng);
     auto p = *wc::parse(input);
     for (const auto &solver : solvers())
-      EXPECT_EQ(support::run_clean(solver, input),
+      EXPECT_EQ(harness::run_clean(solver, input),
                 point_text(wc::expected_point(solver, p)))
           << solver << "\n"
           << input;
@@ -111,7 +111,7 @@ TEST(WeightedCentreDifferential, TieOrderOfTheSortDecidesTheMedian) {
             "-1 1\n");
   for (const auto &solver : solvers()) {
     if (wc::point_rule_of(solver) == wc::point_rule::lower_medians) {
-      EXPECT_EQ(support::run_clean(solver, p.text()), "-1 1\n") << solver;
+      EXPECT_EQ(harness::run_clean(solver, p.text()), "-1 1\n") << solver;
     }
   }
 }
@@ -119,8 +119,8 @@ TEST(WeightedCentreDifferential, TieOrderOfTheSortDecidesTheMedian) {
 // The canonical form must expose a point that is not optimal, or one of
 // the wrong kind, rather than let it pass.
 TEST(WeightedCentreCanonical, ExposesWrongPoints) {
-  const auto medians_family = support::family_of("weighted_centre", "medians");
-  const auto search_family = support::family_of("weighted_centre", "search");
+  const auto medians_family = harness::family_of("weighted_centre", "medians");
+  const auto search_family = harness::family_of("weighted_centre", "search");
   ASSERT_FALSE(medians_family.empty() || search_family.empty());
   const std::string median = medians_family[0].name;
   const std::string scan = search_family[0].name;

@@ -231,10 +231,10 @@ std::string first_difference(const std::string &want, const std::string &got) {
 
 // Returns an empty string when the run matches the case.
 std::string check(const test_case &c, const std::string &solver,
-                  const support::run_result &r) {
+                  const harness::run_result &r) {
   std::string problems;
   if (r.timed_out) return "    timed out\n";
-  auto end = support::judge_end(solver, r.status, r.signal, r.err);
+  auto end = harness::judge_end(solver, r.status, r.signal, r.err);
   if (!end.allowed())
     problems += "    no solver may end so: " + end.what + "\n";
   if (c.signal != 0 && r.signal != c.signal)
@@ -310,7 +310,7 @@ int main(int argc, char **argv) {
     std::string solver = argv[s];
     for (const auto &c : cases) {
       if (!applies(c, solver)) continue;
-      auto result = support::run_program(bin_dir + "/" + solver, c.input);
+      auto result = harness::run_program(bin_dir + "/" + solver, c.input);
       std::string problems = check(c, solver, result);
       if (problems.empty()) {
         ++passed;

@@ -22,7 +22,7 @@ outcome run_table(const std::string &table, const std::string &solver) {
   std::string path = ::testing::TempDir() + "case_runner_test.cases";
   std::ofstream(path) << table;
   auto r =
-      support::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
+      harness::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
                                                     "/bin", path, solver},
                            "");
   return {r.status, r.out};
@@ -91,7 +91,7 @@ TEST(CaseRunner, WritesEveryDistinctInput) {
                           "5\\x00\\\\\n--- stdout\n"
                           "=== empty\n--- input\n--- stdout\n";
   auto r =
-      support::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
+      harness::run_program(std::vector<std::string>{TOOL_BIN_DIR "/case_runner",
                                                     "--inputs", dir, table},
                            "");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -217,7 +217,7 @@ inline void check_replacements(const options &opt) {
   for (const auto &[name, path] : opt.replace) {
     bool known = false;
     for (const auto &problem : opt.problems)
-      for (const auto &e : support::solvers_of(problem))
+      for (const auto &e : harness::solvers_of(problem))
         known = known || e.name == name;
     if (!known)
       throw usage_error("--replace: " + name + " is not a solver of " +
@@ -243,7 +243,7 @@ inline void check_action_options(const options &opt,
     if (seen[o] && !judging)
       throw usage_error(std::string(o) + " goes with --judge only");
   if (!judging) return;
-  if (!support::find_solver(opt.judged))
+  if (!harness::find_solver(opt.judged))
     throw usage_error("--judge: unknown solver " + opt.judged +
                       " (see --list)");
   if (seen["--status"] == seen["--signal"])
@@ -253,7 +253,7 @@ inline void check_action_options(const options &opt,
 
 // Names the problems: one of the manifest, or "all" for every one.
 inline void resolve_problems(options &opt, const std::string &named) {
-  auto names = support::problem_names();
+  auto names = harness::problem_names();
   if (named.empty() || named == "all") {
     if (named.empty() && opt.what == action::run)
       throw usage_error("no problem named (see --list)");

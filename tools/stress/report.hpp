@@ -90,7 +90,7 @@ inline void print_shrunk(const options &opt, const problem &p,
 
 // A time-out fails the run unless the solver is a slow revision, for which
 // running out of time is its documented cost.
-inline bool timeout_fails(const support::solver_entry &solver) {
+inline bool timeout_fails(const harness::solver_entry &solver) {
   return solver.role != "slow";
 }
 

@@ -20,8 +20,8 @@
 
 #include "harness/problems.hpp"
 #include "harness/rng.hpp"
-#include "harness/verdict.hpp"
 #include "tools/stress/options.hpp"
+#include "tools/stress/verdict.hpp"
 
 namespace stress {
 
@@ -30,7 +30,7 @@ using clock_type = std::chrono::steady_clock;
 // Everything known about one problem's run, merged case by case.
 struct problem_run {
   std::string name;
-  std::vector<support::solver_entry> solvers;
+  std::vector<harness::solver_entry> solvers;
   std::vector<std::string> paths;
   std::vector<tally> tallies;
   long long cases = 0;              // cases finished
@@ -43,12 +43,12 @@ inline case_result run_case(const problem &p, const problem_run &r,
   case_result c;
   c.index = k;
   c.seed = opt.seed + static_cast<std::uint64_t>(k - 1);
-  support::rng rng(c.seed);
+  harness::rng rng(c.seed);
   c.input = p.generate(rng, opt.size);
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     c.runs.push_back(
         canonical_run(p, r.solvers[i].name, c.input,
-                      support::run_program(r.paths[i], c.input, opt.timeout)));
+                      harness::run_program(r.paths[i], c.input, opt.timeout)));
   c.brute = brute_answers(p, r.solvers, c.input);
   c.verdicts = judge_case(p, r.solvers, c.runs, c.brute);
   return c;

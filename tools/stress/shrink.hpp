@@ -26,9 +26,9 @@
 
 #include "harness/problems.hpp"
 #include "harness/process.hpp"
-#include "harness/verdict.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/runner.hpp"
+#include "tools/stress/verdict.hpp"
 
 namespace stress {
 
@@ -45,7 +45,7 @@ inline std::optional<shown> shows(const problem &p, const problem_run &r,
                                   const std::string &input) {
   auto run = [&](std::size_t i) {
     return canonical_run(p, r.solvers[i].name, input,
-                         support::run_program(r.paths[i], input, opt.timeout));
+                         harness::run_program(r.paths[i], input, opt.timeout));
   };
   solver_run mine = run(self);
   if (mine.timed_out || failure_of(mine) != s.failure) return std::nullopt;
@@ -96,7 +96,7 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
   // not run again.
   std::unordered_set<std::size_t> failed;
   const std::hash<std::string> hash;
-  support::reductions steps = p.reduce(best.input);
+  harness::reductions steps = p.reduce(best.input);
   std::size_t kind = 0, index = 0;
   bool kept_in_pass = false;
   while (true) {

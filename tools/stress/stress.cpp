@@ -37,15 +37,15 @@ namespace {
 
 // Every problem of the manifest needs an entry in the registry and back.
 void check_registry() {
-  auto names = support::problem_names();
-  for (const auto &p : stress::problems())
+  auto names = harness::problem_names();
+  for (const auto &p : harness::problems())
     if (std::find(names.begin(), names.end(), p.name) == names.end()) {
       std::cerr << "stress: problem " << p.name
                 << " has no solver in the manifest\n";
       std::exit(2);
     }
   for (const auto &name : names)
-    if (!stress::find_problem(name)) {
+    if (!harness::find_problem(name)) {
       std::cerr << "stress: manifest problem " << name << " has no generator\n";
       std::exit(2);
     }
@@ -56,8 +56,8 @@ void check_registry() {
 void list_tsv(const stress::options &opt) {
   std::cout << "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter\n";
   for (const auto &name : opt.problems)
-    for (const auto &e : support::solvers_of(name)) {
-      auto may = support::allowance_of(e);
+    for (const auto &e : harness::solvers_of(name)) {
+      auto may = harness::allowance_of(e);
       std::cout << e.problem << '\t' << e.name << '\t' << e.role << '\t'
                 << e.family << '\t' << e.folder << '\t'
                 << (may.assertion ? "assertion" : "-") << '\t'
@@ -69,7 +69,7 @@ void list_problems(const stress::options &opt) {
   if (opt.tsv) return list_tsv(opt);
   for (const auto &name : opt.problems) {
     std::cout << name << ":";
-    for (const auto &e : support::solvers_of(name))
+    for (const auto &e : harness::solvers_of(name))
       std::cout << " " << e.name << " (" << e.role << ")";
     std::cout << "\n";
   }
@@ -78,7 +78,7 @@ void list_problems(const stress::options &opt) {
 void readme_table() {
   std::cout << "| problem | solver | role | folder | method |\n"
             << "|---|---|---|---|---|\n";
-  for (const auto &e : support::manifest())
+  for (const auto &e : harness::manifest())
     std::cout << "| " << e.problem << " | `" << e.name << "` | " << e.role
               << " | `" << e.folder << "/` | " << e.summary << " |\n";
 }
@@ -98,7 +98,7 @@ int judge_run(const stress::options &opt) {
               << "run 'stress --help' for the usage\n";
     return 2;
   }
-  auto v = support::judge_end(opt.judged, opt.signal ? 0 : opt.status,
+  auto v = harness::judge_end(opt.judged, opt.signal ? 0 : opt.status,
                               opt.signal, err);
   std::cout << (v.allowed() ? "ok: " : "fault: ") << v.what << "\n";
   return v.allowed() ? 0 : 1;
@@ -116,7 +116,7 @@ stress::problem_run prepare(const stress::options &opt,
                             const std::string &problem) {
   stress::problem_run r;
   r.name = problem;
-  r.solvers = support::solvers_of(problem);
+  r.solvers = harness::solvers_of(problem);
   for (const auto &e : r.solvers) {
     auto replaced = opt.replace.find(e.name);
     std::string path = replaced != opt.replace.end()
@@ -152,7 +152,7 @@ int run(const stress::options &opt) {
   bool passed = true;
   for (auto &r : runs) {
     if (&r != &runs.front()) std::printf("\n");
-    const stress::problem &p = *stress::find_problem(r.name);
+    const harness::problem &p = *harness::find_problem(r.name);
     stress::run_cases(p, opt, r);
     print_timing(opt, r);
     if (opt.shrink) stress::shrink_examples(p, opt, r);

@@ -19,6 +19,9 @@
 
 namespace stress {
 
+using harness::brute_answers;
+using harness::problem;
+
 enum class outcome { agreed, documented, disagreed, timed_out, not_compared };
 
 // One solver's run on one case.
@@ -42,15 +45,15 @@ struct judged {
 // rule allows becomes a line no solver prints.
 inline solver_run canonical_run(const problem &p, const std::string &solver,
                                 const std::string &input,
-                                const support::run_result &r) {
+                                const harness::run_result &r) {
   solver_run run;
   run.seconds = r.seconds;
   run.timed_out = r.timed_out;
   run.status = r.status;
   run.signal = r.signal;
   if (r.timed_out) return run;
-  auto end = support::judge_end(solver, r.status, r.signal, r.err);
-  run.clean = end.kind == support::end_kind::answered;
+  auto end = harness::judge_end(solver, r.status, r.signal, r.err);
+  run.clean = end.kind == harness::end_kind::answered;
   if (r.signal != 0)
     run.canon = "<killed by signal " + std::to_string(r.signal) + ">\n";
   else if (r.status != 0)
@@ -75,7 +78,7 @@ inline int judge_rank(const std::string &role) {
 
 // The best judge for solver `self`: another solver that finished cleanly,
 // of the best rank, first in manifest order.
-inline int pick_judge(const std::vector<support::solver_entry> &solvers,
+inline int pick_judge(const std::vector<harness::solver_entry> &solvers,
                       const std::vector<solver_run> &runs, std::size_t self) {
   int best = judge_none, best_rank = 3;
   for (std::size_t i = 0; i < solvers.size(); ++i) {
@@ -97,7 +100,7 @@ inline outcome compare(const problem &p, const std::string &role,
 // The verdict for every solver of one case. A run that failed is a
 // disagreement even where nothing could be compared with it.
 inline std::vector<judged>
-judge_case(const problem &p, const std::vector<support::solver_entry> &solvers,
+judge_case(const problem &p, const std::vector<harness::solver_entry> &solvers,
            const std::vector<solver_run> &runs,
            const std::vector<std::optional<std::string>> &brute) {
   std::vector<judged> verdicts(solvers.size());
@@ -175,7 +178,7 @@ struct case_result {
 // What an answer that nothing could be compared with is held to.
 inline const std::string clean_exit_expected = "a clean exit\n";
 
-inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
+inline std::string judge_name(const std::vector<harness::solver_entry> &solvers,
                               int judge) {
   if (judge == judge_brute) return "brute force";
   if (judge == judge_none) return "nothing to compare with";
@@ -184,7 +187,7 @@ inline std::string judge_name(const std::vector<support::solver_entry> &solvers,
 
 // Solver i's example from case c.
 inline sample sample_of(const case_result &c, std::size_t i,
-                        const std::vector<support::solver_entry> &solvers) {
+                        const std::vector<harness::solver_entry> &solvers) {
   int judge = c.verdicts[i].judge;
   std::string expected = judge == judge_brute  ? *c.brute[i]
                          : judge == judge_none ? clean_exit_expected
@@ -209,7 +212,7 @@ inline bool smaller(const std::optional<sample> &kept, const case_result &c) {
 
 inline void
 merge_disagreement(tally &t, const case_result &c, std::size_t i,
-                   const std::vector<support::solver_entry> &solvers) {
+                   const std::vector<harness::solver_entry> &solvers) {
   ++t.disagreed;
   if (t.first_disagreement && t.first_disagreement->index < c.index) return;
   t.first_disagreement = sample_of(c, i, solvers);
@@ -217,7 +220,7 @@ merge_disagreement(tally &t, const case_result &c, std::size_t i,
 
 // Adds solver i's verdict on case c to its tally.
 inline void merge(tally &t, const case_result &c, std::size_t i,
-                  const std::vector<support::solver_entry> &solvers) {
+                  const std::vector<harness::solver_entry> &solvers) {
   t.slowest = std::max(t.slowest, c.runs[i].seconds);
   switch (c.verdicts[i].what) {
   case outcome::agreed:
