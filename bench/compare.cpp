@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@
 namespace {
 
 struct answer {
-  std::string name, status, path, role, canonical, verdict;
+  std::string name, status, path, canonical, verdict;
+  std::optional<harness::role> role; // none for a peer
 };
 
 std::string read_file(const std::string &path) {
@@ -40,9 +42,11 @@ std::string read_file(const std::string &path) {
 }
 
 // A solver's role in the manifest; anything else is a peer.
-std::string role_of(const std::string &problem, const std::string &name) {
+std::optional<harness::role> role_of(const std::string &problem,
+                                     const std::string &name) {
   const auto *e = harness::find_solver(name);
-  return e && e->problem == problem ? e->role : "peer";
+  if (e && e->problem == problem) return e->role;
+  return std::nullopt;
 }
 
 void judge(const harness::problem &p, std::vector<answer> &answers) {
@@ -56,8 +60,9 @@ void judge(const harness::problem &p, std::vector<answer> &answers) {
       ran.push_back(&a);
   }
   if (ran.empty()) return;
-  auto ref = std::find_if(ran.begin(), ran.end(),
-                          [](answer *a) { return a->role == "reference"; });
+  auto ref = std::find_if(ran.begin(), ran.end(), [](answer *a) {
+    return a->role == harness::role::reference;
+  });
   answer &base = **(ref == ran.end() ? ran.begin() : ref);
   if (ran.size() == 1) {
     base.verdict = "alone";
@@ -68,7 +73,7 @@ void judge(const harness::problem &p, std::vector<answer> &answers) {
     if (a == &base) continue;
     if (a->canonical == base.canonical)
       a->verdict = "agrees";
-    else if (p.documented(a->role, base.canonical, a->canonical))
+    else if (a->role && p.documented(*a->role, base.canonical, a->canonical))
       a->verdict = "documented";
     else
       a->verdict = base.verdict = "differs";
@@ -90,8 +95,8 @@ int main(int argc, char **argv) {
   const std::string input = read_file(argv[2]);
   std::vector<answer> answers;
   for (int i = 3; i < argc; i += 3) {
-    answer a{argv[i], argv[i + 1], argv[i + 2], role_of(p->name, argv[i]),
-             "",      ""};
+    answer a{argv[i], argv[i + 1], argv[i + 2],
+             "",      "",          role_of(p->name, argv[i])};
     if (a.status == "0")
       a.canonical = p->canonical(a.name, input, read_file(a.path));
     answers.push_back(a);

@@ -1,62 +1,94 @@
 // The solver manifest (manifest.txt, compiled in): every problem's solvers
 // with their roles, families and allowed ends. The tests, the solver table
-// of docs/index.md, the stress tool and through it the bench and fuzz
-// drivers read it here, so a listed solver is tested without a test edit.
+// of docs/index.md, the stress tool, the judge and through them the bench
+// and fuzz drivers read it here, so a listed solver is tested without a
+// test edit. Roles and ends are parsed here and nowhere else, and every
+// rule that depends on a role is a function of the enumeration below.
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace harness {
 
+// What a solver is to its problem.
+enum class role {
+  reference,   // the problem's truth where no brute force reaches
+  alternative, // another method, held to the same answers
+  slow,        // a slower revision: it may run out of time
+  flawed,      // a revision with a documented wrong answer
+};
+
+// How a run may end besides an answer with nothing on standard error or a
+// one-line message with exit status 1.
+enum class solver_end {
+  plain,     // nothing else ("-" in the manifest)
+  assertion, // its failed assertion, reported on standard error (SIGABRT)
+  counter,   // an answer also writes the counter line on standard error
+};
+
+std::string_view name_of(role r);
+std::string_view name_of(solver_end e);
+
+// The role or end named `text`, if there is one.
+std::optional<role> role_named(std::string_view text);
+std::optional<solver_end> end_named(std::string_view text);
+
+// The role rules. The rank of a role as the truth for the other solvers of
+// its problem, best first: reference 0, alternative 1, slow 2; a flawed
+// revision is never the truth (nullopt).
+std::optional<int> truth_rank(role r);
+// Whether a solver of this role may give an answer other than the truth,
+// in the ways its problem documents (the flawed revision's answers).
+inline bool documents_wrong_answers(role r) { return r == role::flawed; }
+// Whether a solver of this role may run out of time where the others do not.
+inline bool documents_time_outs(role r) { return r == role::slow; }
+
 struct solver_entry {
-  std::string problem, name, role, family, folder;
-  std::string ends; // "assertion", "counter" or "-" (see manifest.txt)
+  std::string problem, name;
+  harness::role role = role::reference;
+  std::string family, folder;
+  solver_end ends = solver_end::plain;
   std::string summary;
 };
 
+// A manifest line that does not hold a solver: "FILE:LINE: WHAT".
+struct manifest_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The entries of a manifest text, in its order: blank lines and lines
-// starting with '#' are skipped.
-std::vector<solver_entry> read_manifest(const std::string &text);
+// starting with '#' are skipped. Throws manifest_error, naming `file`, the
+// line and the field, for a wrong column count, an unknown role or end, a
+// duplicate solver, or a problem whose lines are not together.
+std::vector<solver_entry>
+read_manifest(const std::string &text,
+              const std::string &file = "manifest.txt");
 
 // The manifest this build was configured with.
 const std::vector<solver_entry> &manifest();
 
-inline std::vector<std::string> problem_names() {
-  std::vector<std::string> names;
-  for (const auto &e : manifest())
-    if (names.empty() || names.back() != e.problem) names.push_back(e.problem);
-  return names;
-}
+// The problems in manifest order; each is also the name of its folders.
+std::vector<std::string> problem_names();
 
-inline std::vector<solver_entry> solvers_of(const std::string &problem) {
-  std::vector<solver_entry> result;
-  for (const auto &e : manifest())
-    if (e.problem == problem) result.push_back(e);
-  return result;
-}
+std::vector<solver_entry> solvers_of(const std::string &problem);
 
 // The solvers of one family of a problem (those sharing output literals).
-inline std::vector<solver_entry> family_of(const std::string &problem,
-                                           const std::string &family) {
-  std::vector<solver_entry> result;
-  for (const auto &e : solvers_of(problem))
-    if (e.family == family) result.push_back(e);
-  return result;
-}
+std::vector<solver_entry> family_of(const std::string &problem,
+                                    const std::string &family);
 
 // The solver NAME, if the manifest lists it.
-inline const solver_entry *find_solver(const std::string &name) {
-  for (const auto &e : manifest())
-    if (e.name == name) return &e;
-  return nullptr;
-}
+const solver_entry *find_solver(const std::string &name);
 
 // The problem's reference solver.
-inline solver_entry reference_of(const std::string &problem) {
-  for (const auto &e : solvers_of(problem))
-    if (e.role == "reference") return e;
-  return {};
-}
+solver_entry reference_of(const std::string &problem);
+
+// Of `solvers`, the index of the best truth by role (the first in their
+// order among equals), leaving out `skip`; nullopt when none may be.
+std::optional<std::size_t> best_truth(const std::vector<solver_entry> &solvers,
+                                      std::optional<std::size_t> skip = {});
 
 } // namespace harness

@@ -37,7 +37,7 @@ struct problem {
       canonical;
   // Whether a solver of this role may print `actual` where the truth is
   // `expected` (both canonical).
-  std::function<bool(const std::string &role, const std::string &expected,
+  std::function<bool(harness::role role, const std::string &expected,
                      const std::string &actual)>
       documented;
   // The ways to make an input smaller, big cuts first, each inside every
@@ -84,17 +84,16 @@ inline std::string generate_ships(harness::rng &rng, int size) {
                    : harness::ships::generate(rng, size);
 }
 
-inline bool nothing_documented(const std::string &, const std::string &,
+inline bool nothing_documented(harness::role, const std::string &,
                                const std::string &) {
   return false;
 }
 
 // The flawed tree revision may answer "No" where the truth is "Yes", case
 // by case, and nothing else.
-inline bool flawed_tree_answers(const std::string &role,
-                                const std::string &expected,
+inline bool flawed_tree_answers(harness::role role, const std::string &expected,
                                 const std::string &actual) {
-  if (role != "flawed") return false;
+  if (!documents_wrong_answers(role)) return false;
   std::istringstream want(expected), got(actual);
   std::string a, b;
   bool any = false;

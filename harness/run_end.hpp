@@ -38,7 +38,8 @@ struct end_allowance {
 };
 
 inline end_allowance allowance_of(const solver_entry &solver) {
-  return {solver.ends == "assertion", solver.ends == "counter"};
+  return {solver.ends == solver_end::assertion,
+          solver.ends == solver_end::counter};
 }
 
 // A program the manifest does not list (a stand-in in the runner's own

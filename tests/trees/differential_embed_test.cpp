@@ -91,7 +91,7 @@ void check_batch(const std::vector<tree_case> &cases, bool with_brute) {
     const auto run = harness::run_clean_with_stderr(solver.name, input);
     EXPECT_EQ(run.err.rfind("total edjes in kun = ", 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    if (solver.role != "flawed") {
+    if (!harness::documents_wrong_answers(solver.role)) {
       if (exact_name.empty()) {
         exact_name = solver.name;
         exact = run;

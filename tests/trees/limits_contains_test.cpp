@@ -24,7 +24,7 @@ void expect_answer(const std::string &input, const std::string &want) {
   for (const auto &solver : harness::trees::contains_family()) {
     SCOPED_TRACE(solver.name);
     const std::string out = harness::run_clean(solver.name, input);
-    if (solver.role != "flawed") {
+    if (!harness::documents_wrong_answers(solver.role)) {
       EXPECT_EQ(out, want);
       continue;
     }

@@ -21,10 +21,10 @@ inline std::vector<harness::solver_entry> embed_family() {
 
 // Whether a solver of `role` may write the canonical answer `got` for a
 // case whose true answer is `truth`.
-inline bool answer_allowed(const std::string &role, bool truth,
+inline bool answer_allowed(harness::role role, bool truth,
                            const std::string &got) {
   if (got == (truth ? "YES" : "NO")) return true;
-  return role == "flawed" && truth && got == "NO";
+  return harness::documents_wrong_answers(role) && truth && got == "NO";
 }
 
 } // namespace harness::trees

@@ -91,7 +91,7 @@ inline void print_shrunk(const options &opt, const problem &p,
 // A time-out fails the run unless the solver is a slow revision, for which
 // running out of time is its documented cost.
 inline bool timeout_fails(const harness::solver_entry &solver) {
-  return solver.role != "slow";
+  return !harness::documents_time_outs(solver.role);
 }
 
 // Why a problem's run failed; empty when it passed.
@@ -106,7 +106,8 @@ inline std::vector<std::string> failure_causes(const problem_run &r) {
                      " not compared");
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     if (r.tallies[i].timed_out > 0 && timeout_fails(r.solvers[i]))
-      causes.push_back(r.solvers[i].name + " (" + r.solvers[i].role +
+      causes.push_back(r.solvers[i].name + " (" +
+                       std::string(harness::name_of(r.solvers[i].role)) +
                        ") timed out");
   return causes;
 }
@@ -124,7 +125,8 @@ inline void print_table(const problem_run &r) {
   for (std::size_t i = 0; i < r.solvers.size(); ++i) {
     const tally &t = r.tallies[i];
     std::printf("%-22s %-12s %7lld %7lld %9lld %10lld %9lld %12lld\n",
-                r.solvers[i].name.c_str(), r.solvers[i].role.c_str(),
+                r.solvers[i].name.c_str(),
+                std::string(harness::name_of(r.solvers[i].role)).c_str(),
                 t.checked(), t.agreed, t.disagreed, t.documented, t.timed_out,
                 t.not_compared);
   }
@@ -150,8 +152,8 @@ inline void print_documented(const options &opt, const problem &p,
   const sample &s = *t.smallest_documented;
   std::printf("\n%s (%s revision) differs as documented in %lld cases; "
               "smallest such input (seed %llu)",
-              e.name.c_str(), e.role.c_str(), t.documented,
-              static_cast<unsigned long long>(s.seed));
+              e.name.c_str(), std::string(harness::name_of(e.role)).c_str(),
+              t.documented, static_cast<unsigned long long>(s.seed));
   if (!s.shrunk) {
     std::printf(":\n%s", indent(s.input).c_str());
     return;
@@ -166,15 +168,16 @@ inline void print_notes(const options &opt, const problem &p,
                         const problem_run &r, std::size_t i) {
   const tally &t = r.tallies[i];
   const auto &e = r.solvers[i];
+  const bool slow = harness::documents_time_outs(e.role);
   if (t.disagreed > 0) print_disagreement(opt, p, r, i);
   if (t.documented > 0) print_documented(opt, p, r, i);
   if (t.timed_out > 0)
-    std::printf(
-        "\n%s (%s%s) %s in %lld runs (limit %gs); first at seed "
-        "%llu\n",
-        e.name.c_str(), e.role.c_str(), e.role == "slow" ? " revision" : "",
-        e.role == "slow" ? "is slow: out of time" : "timed out", t.timed_out,
-        opt.timeout, static_cast<unsigned long long>(*t.first_timeout));
+    std::printf("\n%s (%s%s) %s in %lld runs (limit %gs); first at seed "
+                "%llu\n",
+                e.name.c_str(), std::string(harness::name_of(e.role)).c_str(),
+                slow ? " revision" : "",
+                slow ? "is slow: out of time" : "timed out", t.timed_out,
+                opt.timeout, static_cast<unsigned long long>(*t.first_timeout));
   if (t.not_compared > 0)
     std::printf("\n%s: %lld answers not compared (neither the brute force nor "
                 "another trusted solver gave an answer); first "

@@ -58,10 +58,10 @@ void list_tsv(const stress::options &opt) {
   for (const auto &name : opt.problems)
     for (const auto &e : harness::solvers_of(name)) {
       auto may = harness::allowance_of(e);
-      std::cout << e.problem << '\t' << e.name << '\t' << e.role << '\t'
-                << e.family << '\t' << e.folder << '\t'
-                << (may.assertion ? "assertion" : "-") << '\t'
-                << (may.counter ? "counter" : "-") << '\n';
+      std::cout << e.problem << '\t' << e.name << '\t'
+                << harness::name_of(e.role) << '\t' << e.family << '\t'
+                << e.folder << '\t' << (may.assertion ? "assertion" : "-")
+                << '\t' << (may.counter ? "counter" : "-") << '\n';
     }
 }
 
@@ -70,7 +70,7 @@ void list_problems(const stress::options &opt) {
   for (const auto &name : opt.problems) {
     std::cout << name << ":";
     for (const auto &e : harness::solvers_of(name))
-      std::cout << " " << e.name << " (" << e.role << ")";
+      std::cout << " " << e.name << " (" << harness::name_of(e.role) << ")";
     std::cout << "\n";
   }
 }
@@ -79,8 +79,9 @@ void readme_table() {
   std::cout << "| problem | solver | role | folder | method |\n"
             << "|---|---|---|---|---|\n";
   for (const auto &e : harness::manifest())
-    std::cout << "| " << e.problem << " | `" << e.name << "` | " << e.role
-              << " | `" << e.folder << "/` | " << e.summary << " |\n";
+    std::cout << "| " << e.problem << " | `" << e.name << "` | "
+              << harness::name_of(e.role) << " | `" << e.folder << "/` | "
+              << e.summary << " |\n";
 }
 
 // --judge: the verdict of the one rule on a run that ended as given.

@@ -69,11 +69,8 @@ inline solver_run canonical_run(const problem &p, const std::string &solver,
 // Order in which solvers serve as judges where the brute force does not
 // reach: the reference, the alternatives, the slow revisions; never a
 // flawed one.
-inline int judge_rank(const std::string &role) {
-  if (role == "reference") return 0;
-  if (role == "alternative") return 1;
-  if (role == "slow") return 2;
-  return -1;
+inline int judge_rank(harness::role role) {
+  return harness::truth_rank(role).value_or(-1);
 }
 
 // The best judge for solver `self`: another solver that finished cleanly,
@@ -90,7 +87,7 @@ inline int pick_judge(const std::vector<harness::solver_entry> &solvers,
   return best;
 }
 
-inline outcome compare(const problem &p, const std::string &role,
+inline outcome compare(const problem &p, harness::role role,
                        const std::string &expected, const std::string &actual) {
   if (actual == expected) return outcome::agreed;
   if (p.documented(role, expected, actual)) return outcome::documented;
