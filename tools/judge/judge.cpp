@@ -1,0 +1,223 @@
+// judge PROBLEM [OPTION...] -- COMMAND [ARG...]
+// judge --list | --help
+//
+// Judges a program of one's own on a problem's tests, as a contest judge
+// would: the groups sample, fixed, random and limits, the right answers
+// from the problem's truth solver (the executable beside this tool, its
+// answers cached), each run limited in CPU time, resident memory and
+// output, and each answer held against the truth by the problem's checker.
+// Every test gets a verdict (AC, WA, RTE, TLE, MLE, OLE, JE), every group
+// the first of JE, RTE, MLE, TLE, OLE, WA among its tests. All tests of a
+// group are run, so that every failure is counted. A failing random test is
+// shrunk to a small input that still fails the same way. Exit status 0 when
+// every test is AC, 1 when one is not, 2 on a usage or judge error.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "harness/judge_tests.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems.hpp"
+#include "harness/process.hpp"
+#include "tools/judge/cache.hpp"
+#include "tools/judge/counterexample.hpp"
+#include "tools/judge/options.hpp"
+#include "tools/judge/report.hpp"
+#include "tools/judge/run.hpp"
+
+namespace {
+
+using judge::usage_error;
+
+std::string self_dir() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
+}
+
+// The solver whose family's tests and truth are used: --as SOLVER, or the
+// problem's reference.
+harness::solver_entry judged_as(const judge::options &opt) {
+  if (!harness::find_problem(opt.problem))
+    throw usage_error("unknown problem '" + opt.problem + "'");
+  if (!opt.as) return harness::reference_of(opt.problem);
+  const harness::solver_entry *e = harness::find_solver(*opt.as);
+  if (!e || e->problem != opt.problem)
+    throw usage_error("--as " + *opt.as + " is not a solver of " +
+                      opt.problem);
+  return *e;
+}
+
+judge::truth_solver truth_of(const harness::solver_entry &as) {
+  auto family = harness::family_of(as.problem, as.family);
+  auto best = harness::best_truth(family);
+  judge::truth_solver truth;
+  truth.entry = best ? family[*best] : harness::reference_of(as.problem);
+  truth.path = self_dir() + "/" + truth.entry.name;
+  truth.identity = judge::executable_identity(truth.path);
+  return truth;
+}
+
+std::vector<harness::judge_test> collect_tests(const judge::options &opt,
+                                               const std::string &family) {
+  std::vector<harness::judge_test> tests;
+  for (const auto &group : opt.groups) {
+    auto part = group == "sample"  ? harness::sample_tests(opt.problem, family)
+                : group == "fixed" ? harness::fixed_tests(opt.problem, family)
+                : group == "random"
+                    ? harness::random_tests(opt.problem, family, opt.cases,
+                                            opt.seed)
+                    : harness::limits_tests(opt.problem, family);
+    for (auto &t : part)
+      if (opt.only.empty() || t.name == opt.only) tests.push_back(std::move(t));
+  }
+  if (!opt.only.empty() && tests.empty())
+    throw usage_error("no test named " + opt.only + " in the chosen groups");
+  return tests;
+}
+
+// Whether COMMAND's program can be started: a path to an executable file,
+// or a name found in PATH.
+void check_command(const std::vector<std::string> &command) {
+  const std::string &program = command.front();
+  if (program.find('/') != std::string::npos) {
+    if (access(program.c_str(), X_OK) != 0 ||
+        std::filesystem::is_directory(program))
+      throw usage_error("cannot run " + program + ": not an executable file");
+    return;
+  }
+  const char *path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (std::size_t at = 0; at <= dirs.size();) {
+    std::size_t end = std::min(dirs.find(':', at), dirs.size());
+    std::string dir = dirs.substr(at, end - at);
+    std::string file = (dir.empty() ? "." : dir) + "/" + program;
+    if (access(file.c_str(), X_OK) == 0 && !std::filesystem::is_directory(file))
+      return;
+    at = end + 1;
+  }
+  throw usage_error("cannot run " + program + ": not found in PATH");
+}
+
+judge::limits resolve_limits(const judge::options &opt,
+                             const std::vector<judge::test_result> &results) {
+  judge::limits l;
+  l.memory_bytes = static_cast<std::size_t>(opt.memory_mib) * judge::mib;
+  l.output_bytes = static_cast<std::size_t>(opt.output_mib) * judge::mib;
+  if (!opt.time_multiple) {
+    l.time_seconds = opt.time_value;
+    l.time_rule = "as given";
+    return l;
+  }
+  double slowest = 0;
+  for (const auto &t : results) slowest = std::max(slowest, t.truth.cpu_seconds);
+  l.time_seconds = std::max(1.0, std::ceil(opt.time_value * slowest));
+  l.time_rule = opt.time_text + " the truth's slowest " +
+                judge::seconds_text(slowest) + ", rounded up";
+  return l;
+}
+
+void list_problems() {
+  std::printf("problem          family           truth                  "
+              "sample  fixed  random  limits\n");
+  for (const auto &name : harness::problem_names()) {
+    std::vector<std::string> families;
+    for (const auto &e : harness::solvers_of(name))
+      if (std::find(families.begin(), families.end(), e.family) ==
+          families.end())
+        families.push_back(e.family);
+    for (const auto &family : families) {
+      auto members = harness::family_of(name, family);
+      auto best = harness::best_truth(members);
+      std::printf("%-16s %-16s %-22s %6zu %6zu %7zu %7zu\n", name.c_str(),
+                  family.c_str(), best ? members[*best].name.c_str() : "-",
+                  harness::sample_tests(name, family).size(),
+                  harness::fixed_tests(name, family).size(),
+                  harness::random_tests(name, family, 1, 1).size() * 10,
+                  harness::limits_tests(name, family).size());
+    }
+  }
+  std::printf("(random: with the default --cases 10 per size)\n");
+}
+
+int judge_program(const judge::options &opt) {
+  const harness::problem &p = *harness::find_problem(opt.problem);
+  auto as = judged_as(opt);
+  auto truth = truth_of(as);
+  auto tests = collect_tests(opt, as.family);
+  check_command(opt.command);
+  judge::answer_cache cache(opt.no_cache ? ""
+                            : opt.cache_dir.empty() ? judge::default_cache_dir()
+                                                    : opt.cache_dir);
+  if (!cache.problem().empty())
+    std::fprintf(stderr, "judge: %s; answers are not cached\n",
+                 cache.problem().c_str());
+  judge::judged j;
+  j.problem = opt.problem;
+  j.truth = truth;
+  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}});
+  judge::progress shown(opt.problem);
+  if (truth.identity.empty())
+    for (auto &t : j.results)
+      t.truth.error = "truth solver " + truth.entry.name + " is not built (" +
+                      truth.path + ")";
+  else
+    judge::find_truths(j.results, truth, cache, opt.jobs, shown);
+  j.used = resolve_limits(opt, j.results);
+  judge::run_tests(j.results, opt.problem, opt.command, j.used, opt.strict,
+                   opt.jobs, shown);
+  for (const auto &g : opt.groups) j.groups.push_back(judge::summarize(g, j.results));
+  j.total = judge::summarize("all", j.results);
+  if (const auto *failing = judge::first_random_failure(j.results);
+      failing && opt.shrink) {
+    shown.start("shrinking " + failing->test->name, 0);
+    j.shrunk = judge::shrink_failure(p, truth, opt.command, j.used, opt.strict,
+                                     *failing, opt.jobs, opt.shrink_seconds);
+  }
+  shown.finish();
+  bool saved = opt.save_dir.empty() || judge::save_failures(opt.save_dir, j);
+  if (opt.json) judge::print_json(p, opt, j);
+  else judge::print_text(p, opt, j);
+  std::fflush(stdout);
+  if (!saved)
+    std::fprintf(stderr, "judge: could not save every failing test in %s\n",
+                 opt.save_dir.c_str());
+  if (!opt.junit_file.empty() && !judge::write_junit(opt.junit_file, j)) {
+    std::fprintf(stderr, "judge: cannot write %s\n", opt.junit_file.c_str());
+    return 2;
+  }
+  if (j.total.what == judge::verdict::JE) return 2;
+  return j.total.what == judge::verdict::AC ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  harness::ensure_standard_fds();
+  harness::install_interrupt_cleanup();
+  signal(SIGPIPE, SIG_IGN);
+  judge::options opt;
+  try {
+    opt = judge::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 0) opt.program = argv[0];
+    if (opt.help) {
+      std::cout << judge::usage_text;
+      return 0;
+    }
+    if (opt.list) {
+      list_problems();
+      return 0;
+    }
+    return judge_program(opt);
+  } catch (const usage_error &e) {
+    std::cerr << "judge: " << e.what() << "\n"
+              << "run 'judge --help' for the usage\n";
+    return 2;
+  }
+}

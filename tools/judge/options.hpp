@@ -1,0 +1,220 @@
+// The judge's command line: judge PROBLEM [OPTION...] -- COMMAND [ARG...].
+// Every value is parsed whole and checked against its range; a bad command
+// line is a usage_error (exit status 2).
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace judge {
+
+struct usage_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline const std::vector<std::string> all_groups = {"sample", "fixed",
+                                                    "random", "limits"};
+
+struct options {
+  bool help = false, list = false;
+  std::string problem;
+  std::optional<std::string> as; // --as SOLVER: that solver's family
+  std::vector<std::string> groups = all_groups;
+  int cases = 10; // random cases per size
+  std::uint64_t seed = 1;
+  // The time limit: `time_value` seconds, or `time_value` times the truth's
+  // slowest CPU time when `time_multiple`.
+  bool time_multiple = true;
+  double time_value = 5;
+  std::string time_text = "5x"; // as given, for the report
+  long long memory_mib = 2048, output_mib = 64;
+  bool strict = false;
+  std::string cache_dir; // empty: the user's cache folder
+  bool no_cache = false;
+  bool json = false;
+  std::string junit_file, save_dir, only;
+  int jobs = 1;
+  bool shrink = true;
+  double shrink_seconds = 60;
+  std::vector<std::string> command;
+  std::string program = "judge"; // how the judge was started, for reruns
+};
+
+inline const char *usage_text =
+    "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
+    "       judge --list | --help\n"
+    "Runs COMMAND (one input on standard input, the answer on standard\n"
+    "output) on the tests of PROBLEM and judges every answer against the\n"
+    "problem's truth solver.\n"
+    "  --groups G,G...     of sample, fixed, random, limits (default all)\n"
+    "  --cases N           random cases per size, 1..1000 (default 10)\n"
+    "  --seed S            seed of the first random case (default 1)\n"
+    "  --only NAME         run only the test NAME (\"random/small-3\")\n"
+    "  --as SOLVER         judge as that solver: its family's tests, output\n"
+    "                      literals and truth\n"
+    "  --time-limit T      CPU seconds (2, 0.5) or a multiple of the truth's\n"
+    "                      slowest CPU time (5x), rounded up to a whole\n"
+    "                      second, at least 1 (default 5x)\n"
+    "  --memory-limit MiB  peak resident memory (default 2048)\n"
+    "  --output-limit MiB  standard output size (default 64)\n"
+    "  --strict            compare the output byte for byte\n"
+    "  --jobs N            tests run at once, 1..256 (default half the cores)\n"
+    "  --format text|json  the report's form (default text)\n"
+    "  --junit FILE        also write the results as JUnit XML\n"
+    "  --save DIR          keep each failing test as DIR/GROUP/NAME.in, .ans\n"
+    "                      and .out\n"
+    "  --shrink-seconds S  time budget for shrinking a failing random test\n"
+    "                      (default 60)\n"
+    "  --no-shrink         report a failing random test as drawn\n"
+    "  --cache DIR         where the truth's answers are kept (default\n"
+    "                      $XDG_CACHE_HOME/solvers-judge or\n"
+    "                      ~/.cache/solvers-judge)\n"
+    "  --no-cache          compute every answer afresh, keep none\n"
+    "  --list              the problems, their groups and test counts\n"
+    "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
+    "judge error.\n";
+
+inline int default_jobs() {
+  unsigned cores = std::thread::hardware_concurrency();
+  return cores >= 4 ? static_cast<int>(cores / 2) : 1;
+}
+
+inline long long whole_number(const std::string &name, const std::string &text,
+                              long long low, long long high) {
+  long long value = 0;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      value < low || value > high)
+    throw usage_error(name + " takes a whole number from " +
+                      std::to_string(low) + " to " + std::to_string(high) +
+                      ", not '" + text + "'");
+  return value;
+}
+
+inline double positive_number(const std::string &name, const std::string &text,
+                              double high) {
+  double value = 0;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(value > 0) || value > high)
+    throw usage_error(name + " takes a number above 0 and at most " +
+                      std::to_string(static_cast<long long>(high)) +
+                      ", not '" + text + "'");
+  return value;
+}
+
+inline std::vector<std::string> group_list(const std::string &text) {
+  std::vector<std::string> named;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t comma = std::min(text.find(',', start), text.size());
+    named.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  std::vector<std::string> chosen;
+  for (const auto &g : all_groups)
+    for (const auto &n : named)
+      if (n == g) {
+        chosen.push_back(g);
+        break;
+      }
+  for (const auto &n : named)
+    if (std::find(all_groups.begin(), all_groups.end(), n) == all_groups.end())
+      throw usage_error("unknown group '" + n +
+                        "' (groups: sample, fixed, random, limits)");
+  return chosen;
+}
+
+inline void set_time_limit(options &opt, const std::string &text) {
+  opt.time_text = text;
+  opt.time_multiple = !text.empty() && text.back() == 'x';
+  std::string number = opt.time_multiple ? text.substr(0, text.size() - 1) : text;
+  opt.time_value = positive_number("--time-limit", number,
+                                   opt.time_multiple ? 1000 : 86400);
+}
+
+// Sets the option `name`, which takes a value, to `value`.
+inline void set_valued(options &opt, const std::string &name,
+                       const std::string &value) {
+  if (name == "--groups") opt.groups = group_list(value);
+  else if (name == "--cases")
+    opt.cases = static_cast<int>(whole_number(name, value, 1, 1000));
+  else if (name == "--seed")
+    opt.seed = static_cast<std::uint64_t>(whole_number(name, value, 0, INT64_MAX));
+  else if (name == "--only") opt.only = value;
+  else if (name == "--as") opt.as = value;
+  else if (name == "--time-limit") set_time_limit(opt, value);
+  else if (name == "--memory-limit")
+    opt.memory_mib = whole_number(name, value, 1, 1 << 20);
+  else if (name == "--output-limit")
+    opt.output_mib = whole_number(name, value, 1, 1 << 16);
+  else if (name == "--jobs")
+    opt.jobs = static_cast<int>(whole_number(name, value, 1, 256));
+  else if (name == "--format") {
+    if (value != "text" && value != "json")
+      throw usage_error("--format takes text or json, not '" + value + "'");
+    opt.json = value == "json";
+  } else if (name == "--junit") opt.junit_file = value;
+  else if (name == "--save") opt.save_dir = value;
+  else if (name == "--cache") opt.cache_dir = value;
+  else if (name == "--shrink-seconds")
+    opt.shrink_seconds = positive_number(name, value, 86400);
+  else throw usage_error("unknown option " + name);
+  if (value.empty()) throw usage_error(name + " takes a value");
+}
+
+inline bool set_flag(options &opt, const std::string &name) {
+  if (name == "--strict") opt.strict = true;
+  else if (name == "--no-cache") opt.no_cache = true;
+  else if (name == "--no-shrink") opt.shrink = false;
+  else if (name == "--help") opt.help = true;
+  else if (name == "--list") opt.list = true;
+  else return false;
+  return true;
+}
+
+// The words after the program's name.
+inline options parse(const std::vector<std::string> &args) {
+  options opt;
+  opt.jobs = default_jobs();
+  std::vector<std::string> seen;
+  std::size_t i = 0;
+  for (; i < args.size() && args[i] != "--"; ++i) {
+    const std::string &word = args[i];
+    if (word.rfind("--", 0) != 0) {
+      if (!opt.problem.empty())
+        throw usage_error("unexpected word '" + word +
+                          "' (the command goes after --)");
+      opt.problem = word;
+      continue;
+    }
+    std::string name = word.substr(0, word.find('=')), value;
+    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+      throw usage_error(name + " is given twice");
+    seen.push_back(name);
+    if (set_flag(opt, name)) {
+      if (name != word) throw usage_error(name + " takes no value");
+      continue;
+    }
+    if (name != word) value = word.substr(name.size() + 1);
+    else if (i + 1 < args.size() && args[i + 1] != "--") value = args[++i];
+    else throw usage_error(name + " takes a value");
+    set_valued(opt, name, value);
+  }
+  if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
+  if (opt.help || opt.list) return opt;
+  if (opt.problem.empty()) throw usage_error("no problem named");
+  if (opt.command.empty())
+    throw usage_error("no command to judge (give it after --)");
+  if (opt.groups.empty()) throw usage_error("--groups names no group");
+  return opt;
+}
+
+} // namespace judge

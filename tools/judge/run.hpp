@@ -1,0 +1,182 @@
+// Running the tests: the truth solver's answers (from the cache where it
+// has them), then the judged program on every test, `jobs` tests at once,
+// each run with the limits of one test. Results keep the tests' order
+// whatever order they finish in.
+#pragma once
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness/judge_tests.hpp"
+#include "harness/manifest.hpp"
+#include "harness/process.hpp"
+#include "harness/run_end.hpp"
+#include "tools/judge/cache.hpp"
+#include "tools/judge/verdict.hpp"
+
+namespace judge {
+
+struct truth_solver {
+  harness::solver_entry entry;
+  std::string path, identity;
+};
+
+struct truth_answer {
+  bool answered = false;
+  std::string answer, error; // error: why there is no answer (a JE)
+  double cpu_seconds = 0;
+};
+
+struct test_result {
+  const harness::judge_test *test = nullptr;
+  truth_answer truth;
+  outcome result;
+  double seconds = 0;      // CPU time of the judged program
+  std::size_t memory = 0;  // its peak resident memory
+  std::string output;      // its standard output, kept when not AC
+};
+
+// The truth has far more room than the judged program: it is trusted, and
+// a slow revision judged as itself may be its own family's truth.
+inline harness::run_limits truth_limits() {
+  harness::run_limits l;
+  l.wall_seconds = 600;
+  l.output_bytes = 1024 * mib;
+  return l;
+}
+
+inline truth_answer run_truth(const truth_solver &truth,
+                              const std::string &input) {
+  auto r = harness::run_program({truth.path}, input, truth_limits());
+  const std::string &name = truth.entry.name;
+  if (r.end != harness::run_end::exited && r.end != harness::run_end::signalled)
+    return {false, "", "truth solver " + name + ": " + harness::describe(r), 0};
+  auto end = harness::judge_end(name, r.status, r.signal, r.err);
+  if (end.kind != harness::end_kind::answered)
+    return {false, "", "truth solver " + name + " gave no answer: " + end.what,
+            0};
+  return {true, std::move(r.out), "", r.cpu_seconds};
+}
+
+inline truth_answer cached_truth(const truth_solver &truth,
+                                 const answer_cache &cache,
+                                 const std::string &input) {
+  std::string key =
+      answer_cache::key(truth.entry.name, truth.identity, input);
+  if (auto hit = cache.find(key))
+    return {true, std::move(hit->answer), "", hit->cpu_seconds};
+  truth_answer fresh = run_truth(truth, input);
+  if (fresh.answered) cache.store(key, {fresh.answer, fresh.cpu_seconds});
+  return fresh;
+}
+
+// Calls `work(i)` for i in 0..count-1 on `jobs` threads, and `done()`
+// (under a lock) after each.
+template <class Work, class Done>
+void for_each_index(std::size_t count, int jobs, Work work, Done done) {
+  std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < count;) {
+      work(i);
+      std::lock_guard<std::mutex> hold(lock);
+      done();
+    }
+  };
+  std::vector<std::thread> threads;
+  std::size_t extra = std::min<std::size_t>(count, static_cast<std::size_t>(jobs));
+  for (std::size_t t = 1; t < extra; ++t) threads.emplace_back(worker);
+  worker();
+  for (auto &t : threads) t.join();
+}
+
+// A progress line on standard error, redrawn in place, only on a terminal.
+class progress {
+public:
+  explicit progress(std::string problem)
+      : problem_(std::move(problem)), shown_(isatty(2) != 0) {}
+
+  void start(std::string what, std::size_t total) {
+    what_ = std::move(what), total_ = total, done_ = 0;
+    draw();
+  }
+  void step() {
+    ++done_;
+    draw();
+  }
+  void finish() {
+    if (shown_) std::fprintf(stderr, "\r\033[K");
+  }
+
+private:
+  void draw() {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[Kjudge %s: %s %zu/%zu", problem_.c_str(),
+                 what_.c_str(), done_, total_);
+    std::fflush(stderr);
+  }
+
+  std::string problem_, what_;
+  bool shown_;
+  std::size_t done_ = 0, total_ = 0;
+};
+
+// The truth's answer on every test.
+inline void find_truths(std::vector<test_result> &results,
+                        const truth_solver &truth, const answer_cache &cache,
+                        int jobs, progress &shown) {
+  shown.start("truth answers", results.size());
+  for_each_index(
+      results.size(), jobs,
+      [&](std::size_t i) {
+        results[i].truth = cached_truth(truth, cache, results[i].test->input);
+      },
+      [&] { shown.step(); });
+}
+
+// One run of `command` on `input`, judged against `expected`.
+inline test_result judge_input(const std::string &problem,
+                               const std::vector<std::string> &command,
+                               const std::string &input,
+                               const std::string &expected, const limits &l,
+                               bool strict) {
+  test_result t;
+  auto r = harness::run_program(command, input, run_limits_of(l));
+  t.result = judge_run(problem, input, expected, r, l, strict);
+  t.seconds = r.cpu_seconds;
+  t.memory = r.peak_rss_bytes;
+  if (t.result.what != verdict::AC) t.output = std::move(r.out);
+  return t;
+}
+
+// The judged program on every test whose truth answered; JE on the others.
+inline void run_tests(std::vector<test_result> &results,
+                      const std::string &problem,
+                      const std::vector<std::string> &command, const limits &l,
+                      bool strict, int jobs, progress &shown) {
+  shown.start("tests", results.size());
+  for_each_index(
+      results.size(), jobs,
+      [&](std::size_t i) {
+        test_result &t = results[i];
+        if (!t.truth.answered) {
+          t.result = {verdict::JE, t.truth.error};
+          return;
+        }
+        test_result run = judge_input(problem, command, t.test->input,
+                                      t.truth.answer, l, strict);
+        t.result = std::move(run.result);
+        t.seconds = run.seconds;
+        t.memory = run.memory;
+        t.output = std::move(run.output);
+      },
+      [&] { shown.step(); });
+}
+
+} // namespace judge
