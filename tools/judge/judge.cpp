@@ -79,6 +79,8 @@ std::vector<harness::judge_test> collect_tests(const judge::options &opt,
   }
   if (!opt.only.empty() && tests.empty())
     throw usage_error("no test named " + opt.only + " in the chosen groups");
+  if (tests.empty())
+    throw usage_error(opt.problem + " has no tests in the chosen groups");
   return tests;
 }
 

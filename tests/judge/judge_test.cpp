@@ -1,0 +1,289 @@
+// The judge on small fixture programs (tests/judge/fixtures/), each of a
+// kind it must tell apart: right answers written another way, wrong ones,
+// crashes, loops, sleepers, memory hogs and floods, and a wrapper whose
+// child would outlive it. Then its reports (JSON, JUnit XML, the saved
+// failures, the rerun command), its cache and its usage errors.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness/process.hpp"
+
+namespace {
+
+const std::string fixtures = JUDGE_FIXTURE_DIR;
+const std::string scripts = JUDGE_FIXTURE_SOURCE_DIR;
+const std::string bin = SOLVER_BIN_DIR;
+const std::string work = JUDGE_WORK_DIR;
+
+// The judge with `args`, its answers cached in the test's own folder.
+harness::run_result judge(std::vector<std::string> args) {
+  args.insert(args.begin(), {bin + "/judge", "--cache", work + "/cache"});
+  harness::run_limits limits;
+  limits.wall_seconds = 300;
+  return harness::run_program(args, "", limits);
+}
+
+// The last line of a report.
+std::string closing_line(const std::string &out) {
+  std::string text = out.substr(0, out.find_last_not_of('\n') + 1);
+  return text.substr(text.rfind('\n') + 1);
+}
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct fixture_case {
+  std::string label; // the test's name
+  std::vector<std::string> judge_args; // before "--"
+  std::vector<std::string> command;
+  int status;
+  std::string closing_start; // the closing line starts so
+  std::string also;          // the report holds this too
+};
+
+std::string fixture(const std::string &name) { return fixtures + "/" + name; }
+std::string script(const std::string &name) { return scripts + "/" + name; }
+
+const std::vector<fixture_case> &fixture_cases() {
+  static const std::vector<fixture_case> cases = {
+      {"FenwickWalk", {"removal_walk", "--cases", "2"},
+       {fixture("fenwick_walk")}, 0, "removal_walk: AC, ", ""},
+      {"WithoutFinalNewline", {"removal_walk", "--cases", "1"},
+       {fixture("fenwick_walk_no_newline")}, 0, "removal_walk: AC, ", ""},
+      {"TotalIn32Bits", {"removal_walk", "--groups", "sample,limits"},
+       {fixture("fenwick_walk_32")}, 1, "removal_walk: WA on limits/",
+       "limits: WA"},
+      {"Looping", {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("spin.sh")}, 1, "removal_walk: TLE on sample/",
+       "CPU time"},
+      {"Sleeping", {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("sleeper.sh")}, 1, "removal_walk: TLE on sample/",
+       "wall time"},
+      {"MemoryHog", {"removal_walk", "--groups", "sample", "--memory-limit", "64"},
+       {fixture("memory_hog")}, 1, "removal_walk: MLE on sample/", ""},
+      {"Reserving1GiB",
+       {"removal_walk", "--groups", "sample,fixed", "--memory-limit", "64"},
+       {fixture("fenwick_walk_reserving")}, 0, "removal_walk: AC, ", ""},
+      {"Segfault", {"removal_walk", "--groups", "sample"},
+       {fixture("segfault")}, 1, "removal_walk: RTE on sample/",
+       "killed by SIGSEGV"},
+      {"OutputFlood", {"removal_walk", "--groups", "sample", "--output-limit", "1"},
+       {"sh", script("flood.sh")}, 1, "removal_walk: OLE on sample/", ""},
+      {"WritesStandardError", {"removal_walk", "--groups", "sample,fixed"},
+       {"sh", script("noisy.sh"), fixture("fenwick_walk")}, 0,
+       "removal_walk: AC, ", ""},
+      {"AnotherShortestSuperstring",
+       {"superstring", "--groups", "sample,fixed,random", "--cases", "2"},
+       {"sh", script("mirror.sh"), bin + "/shortest_superstring",
+        fixture("superstring_mirror")},
+       0, "superstring: AC, ", ""},
+      {"ChainsInAnotherOrder", {"segment_chains", "--cases", "2"},
+       {"sh", script("filter.sh"), bin + "/interval_chains",
+        fixture("chains_edit"), "reverse"},
+       0, "segment_chains: AC, ", ""},
+      {"OneChainTooMany", {"segment_chains", "--groups", "sample"},
+       {"sh", script("filter.sh"), bin + "/interval_chains",
+        fixture("chains_edit"), "split"},
+       1, "segment_chains: WA on sample/", "chain"},
+      {"TreesInLowerCase", {"trees", "--groups", "sample,fixed"},
+       {"sh", script("filter.sh"), bin + "/tree_contains", "tr", "A-Z", "a-z"},
+       0, "trees: AC, ", ""},
+      {"TreesInLowerCaseStrict", {"trees", "--groups", "sample", "--strict"},
+       {"sh", script("filter.sh"), bin + "/tree_contains", "tr", "A-Z", "a-z"},
+       1, "trees: WA on sample/", ""},
+  };
+  return cases;
+}
+
+class Fixture : public testing::TestWithParam<fixture_case> {};
+
+TEST_P(Fixture, EarnsItsVerdict) {
+  const fixture_case &c = GetParam();
+  auto args = c.judge_args;
+  args.push_back("--");
+  args.insert(args.end(), c.command.begin(), c.command.end());
+  auto r = judge(args);
+  std::string line = closing_line(r.out);
+  EXPECT_EQ(r.status, c.status) << r.out << r.err;
+  EXPECT_EQ(line.rfind(c.closing_start, 0), 0u) << line << "\n" << r.out;
+  EXPECT_NE(r.out.find(c.also), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Judge, Fixture, testing::ValuesIn(fixture_cases()),
+                         [](const auto &info) { return info.param.label; });
+
+// Wrong from n = 6 on: the random test that fails is shrunk to n = 6, and
+// the rerun command fails again on that one test alone.
+TEST(Judge, AFailingRandomTestShrinksToItsSmallestForm) {
+  auto r = judge({"removal_walk", "--groups", "random", "--cases", "3",
+                  "--jobs", "2", "--", fixture("fenwick_walk_late")});
+  ASSERT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("counterexample: random/"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" to n 6 in "), std::string::npos) << r.out;
+  auto rerun_at = r.out.find("To rerun this test alone: ");
+  ASSERT_NE(rerun_at, std::string::npos) << r.out;
+  std::string rerun = r.out.substr(rerun_at + 26);
+  rerun = rerun.substr(0, rerun.find('\n'));
+  EXPECT_NE(rerun.find(" --only random/"), std::string::npos) << rerun;
+  auto again = harness::run_program({"sh", "-c", rerun}, "", 300);
+  EXPECT_EQ(again.status, 1) << rerun << "\n" << again.out << again.err;
+  EXPECT_NE(again.out.find(", 1 test"), std::string::npos);
+  EXPECT_NE(closing_line(again.out).find(": WA on random/"), std::string::npos)
+      << again.out;
+}
+
+// The wrapper's child would sleep on; the judge kills the whole group.
+TEST(Judge, NoProcessOutlivesItsTest) {
+  std::string pid_file = work + "/outliving.pid";
+  std::filesystem::remove(pid_file);
+  auto r = judge({"removal_walk", "--groups", "sample", "--", "sh",
+                  script("outliving.sh"), fixture("fenwick_walk"), pid_file});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  std::string text = read_file(pid_file);
+  ASSERT_FALSE(text.empty());
+  pid_t child = static_cast<pid_t>(std::stol(text));
+  errno = 0;
+  EXPECT_EQ(kill(child, 0), -1) << "pid " << child << " still runs";
+  EXPECT_EQ(errno, ESRCH);
+}
+
+bool has_python() {
+  return harness::run_program({"python3", "-c", "pass"}, "", 60).status == 0 &&
+         access("/usr/bin/env", X_OK) == 0;
+}
+
+// A failing run's JSON and JUnit reports parse, count every test and name
+// the failures; the saved files hold each failing test.
+TEST(Judge, ReportsParseAndSavedFailuresAreWhole) {
+  std::string junit = work + "/report.xml", saved = work + "/saved";
+  std::filesystem::remove_all(saved);
+  auto r = judge({"removal_walk", "--groups", "sample,limits", "--format",
+                  "json", "--junit", junit, "--save", saved, "--",
+                  fixture("fenwick_walk_32")});
+  ASSERT_EQ(r.status, 1) << r.out << r.err;
+  if (!has_python()) GTEST_SKIP() << "python3 is needed to parse the reports";
+  std::string json_check =
+      "import json, sys\n"
+      "d = json.load(sys.stdin)\n"
+      "tests = [t for g in d['groups'] for t in g['tests']]\n"
+      "assert d['verdict'] == 'WA' and d['total'] == len(tests), d\n"
+      "assert [g['name'] for g in d['groups']] == ['sample', 'limits']\n"
+      "assert any(t['verdict'] == 'WA' and t['message'] for t in tests)\n"
+      "assert all(set(t) >= {'group', 'name', 'description', 'verdict',\n"
+      "  'time', 'memory', 'message'} for t in tests)\n"
+      "print(len(tests))\n";
+  auto parsed = harness::run_program({"python3", "-c", json_check}, r.out, 60);
+  EXPECT_EQ(parsed.status, 0) << parsed.err << r.out;
+  std::string xml_check =
+      "import sys, xml.etree.ElementTree as E\n"
+      "root = E.parse(sys.argv[1]).getroot()\n"
+      "cases = root.findall('./testsuite/testcase')\n"
+      "assert root.tag == 'testsuites' and len(cases) == int(root.get('tests'))\n"
+      "assert len(root.findall('./testsuite')) == 2\n"
+      "fails = root.findall('./testsuite/testcase/failure')\n"
+      "assert fails and all(f.get('type') == 'WA' for f in fails)\n"
+      "print(len(cases))\n";
+  auto xml = harness::run_program({"python3", "-c", xml_check, junit}, "", 60);
+  EXPECT_EQ(xml.status, 0) << xml.err;
+  EXPECT_EQ(xml.out, parsed.out);
+  int saved_tests = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(saved + "/limits"))
+    if (entry.path().extension() == ".in") {
+      ++saved_tests;
+      auto stem = entry.path().parent_path() / entry.path().stem();
+      EXPECT_TRUE(std::filesystem::exists(stem.string() + ".ans"));
+      EXPECT_TRUE(std::filesystem::exists(stem.string() + ".out"));
+    }
+  EXPECT_GT(saved_tests, 0);
+}
+
+// A second run takes the truth's answers from the cache, a folder of mode
+// 0700; the answers are the same.
+TEST(Judge, CachesTheTruthsAnswers) {
+  std::string cache = work + "/fresh-cache";
+  std::filesystem::remove_all(cache);
+  auto run = [&] {
+    return harness::run_program({bin + "/judge", "removal_walk", "--groups",
+                                 "sample,fixed", "--cache", cache, "--",
+                                 fixture("fenwick_walk")},
+                                "", 300);
+  };
+  auto first = run();
+  EXPECT_EQ(first.status, 0) << first.out << first.err;
+  struct stat st {};
+  ASSERT_EQ(stat(cache.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  auto entries = std::distance(std::filesystem::directory_iterator(cache),
+                               std::filesystem::directory_iterator());
+  EXPECT_GT(entries, 0);
+  auto second = run();
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(closing_line(second.out), closing_line(first.out));
+}
+
+// Without its truth solver beside it, every test is a judge error.
+TEST(Judge, AMissingTruthIsAJudgeError) {
+  std::string alone = work + "/alone";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(bin + "/judge", alone + "/judge",
+                             std::filesystem::copy_options::overwrite_existing);
+  auto r = harness::run_program({alone + "/judge", "removal_walk", "--groups",
+                                 "sample", "--no-cache", "--",
+                                 fixture("fenwick_walk")},
+                                "", 60);
+  EXPECT_EQ(r.status, 2) << r.out << r.err;
+  EXPECT_EQ(closing_line(r.out).rfind("removal_walk: JE on sample/", 0), 0u)
+      << r.out;
+  EXPECT_NE(r.out.find("pick_walk is not built"), std::string::npos);
+}
+
+TEST(Judge, UsageErrorsExitWithTwo) {
+  const std::string walk = fixture("fenwick_walk");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"no_such_problem", "--", walk}, "unknown problem"},
+      {{"removal_walk"}, "no command"},
+      {{"removal_walk", "--time-limit", "0", "--", walk}, "--time-limit"},
+      {{"removal_walk", "--time-limit", "5y", "--", walk}, "--time-limit"},
+      {{"removal_walk", "--cases", "0", "--", walk}, "--cases"},
+      {{"removal_walk", "--groups", "sample,huge", "--", walk}, "unknown group"},
+      {{"removal_walk", "--as", "fleet_count", "--", walk}, "not a solver"},
+      {{"removal_walk", "--only", "random/none", "--", walk}, "no test named"},
+      {{"removal_walk", "--", work + "/no-such-program"}, "cannot run"},
+      {{"removal_walk", "--strict=1", "--", walk}, "takes no value"},
+  };
+  for (const auto &[args, message] : cases) {
+    auto r = harness::run_program(
+        [&] {
+          std::vector<std::string> all = {bin + "/judge"};
+          all.insert(all.end(), args.begin(), args.end());
+          return all;
+        }(),
+        "", 60);
+    EXPECT_EQ(r.status, 2) << args.front() << " " << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
+TEST(Judge, ListsEveryProblemWithItsGroups) {
+  auto r = harness::run_program({bin + "/judge", "--list"}, "", 60);
+  EXPECT_EQ(r.status, 0);
+  for (const char *name : {"ships", "trees", "removal_walk", "sample", "limits"})
+    EXPECT_NE(r.out.find(name), std::string::npos) << name;
+  auto help = harness::run_program({bin + "/judge", "--help"}, "", 60);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: judge PROBLEM", 0), 0u);
+}
+
+} // namespace
