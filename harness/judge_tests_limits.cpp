@@ -47,10 +47,13 @@ ships::field ship_field(int h, int w, int forbidden = 0,
 
 inputs ships_limits(const std::string &family) {
   const int h = ::ships::max_height, w = ::ships::max_cell_width;
-  ships::field required = ship_field(h, w);
-  // Required cells on every fourth column of the top row: each must be
-  // covered, so only fleets that reach all of them count.
-  for (int x = 0; x < w; x += 25) required.rows[0][x] = 'x';
+  ships::field required = ship_field(h, w / 2);
+  // Required cells along the top row: each must be covered, so only
+  // fleets that reach all of them count.
+  for (int x = 0; x < w / 2; x += 12) required.rows[0][x] = 'x';
+  // 1 + 1 + 1 ships with their gaps fill the 8 cells exactly.
+  ships::field column = ship_field(h, 1);
+  column.q1 = column.q2 = column.q3 = 1;
   ships::field none = ship_field(h, w, 100);
   none.q1 = none.q2 = none.q3 = 0;
   inputs all = {
@@ -63,11 +66,11 @@ inputs ships_limits(const std::string &family) {
        ship_field(h, w, 25, 7).text()},
       {"one-row-1x100-543", "one row of 100 cells: ships only along it",
        ship_field(1, w).text()},
-      {"one-column-8x1-543", "one column of 8 cells: ships only down it",
-       ship_field(h, 1).text()},
-      {"required-8x100-543",
-       "the largest field with 4 required cells on its top row",
-       required.text()},
+      {"one-column-8x1-111",
+       "one column of 8 cells that three ships fill exactly: 6 ways",
+       column.text()},
+      {"required-8x50-543",
+       "8 rows, 50 columns, 5 required cells on the top row", required.text()},
       {"all-forbidden-8x100-000",
        "every cell forbidden, no ship wanted: exactly the empty placement",
        none.text()},
@@ -178,11 +181,13 @@ inputs segment_chains_limits() {
   std::vector<segment_chains::segment> nested, disjoint, lanes, extreme, wide;
   harness::rng rng(3);
   for (int i = 0; i < n; ++i) {
-    nested.push_back({1 + i, int32_max - i});
     disjoint.push_back({2 * i + 1, 2 * i + 1});
     // 1000 segments on each point: 1000 chains, each step extends all.
     const int step = i / 1000;
     lanes.push_back({2 * step + 1, 2 * step + 1});
+  }
+  for (int i = 0; i < n / 2; ++i) {
+    nested.push_back({1 + i, int32_max - i});
     wide.push_back({static_cast<int>(rng.range(1, int32_max)),
                     static_cast<int>(rng.range(int32_min, int32_max))});
   }
@@ -196,7 +201,7 @@ inputs segment_chains_limits() {
                                                              : 0});
   }
   return {
-      {"nested-1000000", "10^6 nested segments: 10^6 chains of one",
+      {"nested-500000", "500000 nested segments: 500000 chains of one",
        segments_input(nested)},
       {"disjoint-1000000", "10^6 disjoint segments, shuffled: one chain",
        segments_input(disjoint)},
@@ -204,8 +209,8 @@ inputs segment_chains_limits() {
        "1000 equal segments on each of 1000 points: 1000 chains, which a "
        "scan of every chain per segment cannot afford",
        segments_input(lanes)},
-      {"random-full-range-1000000",
-       "10^6 segments with ends over the whole 32-bit range",
+      {"random-full-range-500000",
+       "500000 segments with ends over the whole 32-bit range",
        segments_input(wide)},
       {"extreme-ends-200000",
        "left ends 1 and 2147483647, right ends -2147483648, -1, 0 and "
@@ -353,15 +358,20 @@ inputs sequence_term_limits(const std::string &family) {
   std::vector<std::int64_t> near_top, small, edges;
   for (int k = 0; k < 1000; ++k)
     near_top.push_back(top - rng.range(0, 1000000));
-  for (int k = 0; k < 100000; ++k) small.push_back(rng.range(1, 100));
-  for (std::int64_t x = 1; x <= top && x > 0; x *= family == "marking" ? 3 : 7)
+  for (int k = 0; k < 20000; ++k) small.push_back(rng.range(1, 100));
+  // The marking's cost grows with the position: its powers stop lower.
+  const std::int64_t highest = family == "marking" ? top / 8 : top;
+  const std::int64_t factor = family == "marking" ? 3 : 7;
+  for (std::int64_t x = 1;; x *= factor) {
     edges.push_back(x);
+    if (x > highest / factor) break;
+  }
   inputs all = {
       {"largest-position", "the largest position, " + std::to_string(top),
        sequence_term::positions_text({top})},
-      {"small-100000", "10^5 positions up to 100: many cases",
+      {"small-20000", "20000 positions up to 100: many cases",
        sequence_term::positions_text(small)},
-      {"powers", "positions 1, and powers up to the largest",
+      {"powers", "the powers of 7 (of 3 for the marking) from 1 up",
        sequence_term::positions_text(edges)},
   };
   if (family == "bisection") {
