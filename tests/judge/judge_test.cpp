@@ -4,11 +4,9 @@
 // child would outlive it. Then its reports (JSON, JUnit XML, the saved
 // failures, the rerun command), its cache and its usage errors.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +141,14 @@ TEST(Judge, AFailingRandomTestShrinksToItsSmallestForm) {
       << again.out;
 }
 
+// Whether process `pid` exists and is not a zombie (a killed process whose
+// new parent, the machine's init, has not reaped it yet).
+bool runs(pid_t pid) {
+  std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  auto state_at = stat.rfind(") ");
+  return state_at != std::string::npos && stat[state_at + 2] != 'Z';
+}
+
 // The wrapper's child would sleep on; the judge kills the whole group.
 TEST(Judge, NoProcessOutlivesItsTest) {
   std::string pid_file = work + "/outliving.pid";
@@ -153,9 +159,7 @@ TEST(Judge, NoProcessOutlivesItsTest) {
   std::string text = read_file(pid_file);
   ASSERT_FALSE(text.empty());
   pid_t child = static_cast<pid_t>(std::stol(text));
-  errno = 0;
-  EXPECT_EQ(kill(child, 0), -1) << "pid " << child << " still runs";
-  EXPECT_EQ(errno, ESRCH);
+  EXPECT_FALSE(runs(child)) << "pid " << child << " still runs";
 }
 
 bool has_python() {
