@@ -4,7 +4,9 @@
 // child would outlive it. Then its reports (JSON, JUnit XML, the saved
 // failures, the rerun command), its cache and its usage errors.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -160,6 +162,39 @@ TEST(Judge, NoProcessOutlivesItsTest) {
   ASSERT_FALSE(text.empty());
   pid_t child = static_cast<pid_t>(std::stol(text));
   EXPECT_FALSE(runs(child)) << "pid " << child << " still runs";
+}
+
+// Ctrl-C (SIGINT) stops the judge and the run it was waiting for.
+TEST(Judge, AnInterruptLeavesNothingRunning) {
+  std::string pid_file = work + "/interrupted.pid";
+  std::filesystem::remove(pid_file);
+  std::vector<std::string> args = {bin + "/judge", "removal_walk", "--groups",
+                                   "sample", "--no-cache", "--time-limit", "60",
+                                   "--", "sh", script("pid_then_sleep.sh"),
+                                   pid_file};
+  std::vector<char *> argv;
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t judge_pid = fork();
+  if (judge_pid == 0) {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ASSERT_GT(judge_pid, 0);
+  std::string text;
+  for (int i = 0; i < 500 && text.empty(); ++i) {
+    usleep(20000);
+    text = read_file(pid_file);
+  }
+  ASSERT_FALSE(text.empty()) << "the judged program never started";
+  usleep(50000); // the pid is written before the exec: let it happen
+  kill(judge_pid, SIGINT);
+  int status = 0;
+  waitpid(judge_pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  pid_t sleeper = static_cast<pid_t>(std::stol(text));
+  for (int i = 0; i < 100 && runs(sleeper); ++i) usleep(20000);
+  EXPECT_FALSE(runs(sleeper)) << "pid " << sleeper << " still runs";
 }
 
 bool has_python() {

@@ -49,16 +49,15 @@ struct limits {
 };
 
 // The run limits of one test: CPU time, with a wall backstop of twice the
-// limit and a second; resident memory; standard output; and an address
-// space cap well above the memory limit, only against runaway reservations
-// (a program may reserve more than it touches).
+// limit and a second; resident memory; standard output. The address space
+// is not capped: a program may reserve far more than it touches (a large
+// stack, a sanitizer's shadow memory), and only what it touches counts.
 inline harness::run_limits run_limits_of(const limits &l) {
   harness::run_limits r;
   r.cpu_seconds = l.time_seconds;
   r.wall_seconds = 2 * l.time_seconds + 1;
   r.output_bytes = l.output_bytes;
   r.memory_bytes = l.memory_bytes;
-  r.address_space_bytes = std::max(4 * l.memory_bytes, 4096 * mib);
   return r;
 }
 
