@@ -1,0 +1,55 @@
+// The judge's command line: what it takes, what it refuses.
+#include "tools/judge/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+judge::options parsed(std::vector<std::string> args) {
+  return judge::parse(args);
+}
+
+TEST(Options, TakesTheProblemOptionsAndTheCommand) {
+  auto opt = parsed({"trees", "--groups=limits,sample", "--cases", "3",
+                     "--time-limit", "0.5", "--strict", "--", "python3",
+                     "mine.py", "--cases", "9"});
+  EXPECT_EQ(opt.problem, "trees");
+  EXPECT_EQ(opt.groups, (std::vector<std::string>{"sample", "limits"}));
+  EXPECT_EQ(opt.cases, 3);
+  EXPECT_FALSE(opt.time_multiple);
+  EXPECT_DOUBLE_EQ(opt.time_value, 0.5);
+  EXPECT_TRUE(opt.strict);
+  EXPECT_EQ(opt.command,
+            (std::vector<std::string>{"python3", "mine.py", "--cases", "9"}));
+  auto multiple = parsed({"ships", "--time-limit", "3x", "--", "a"});
+  EXPECT_TRUE(multiple.time_multiple);
+  EXPECT_DOUBLE_EQ(multiple.time_value, 3);
+}
+
+TEST(Options, RefusesWhatItCannotTake) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"trees"},
+      {"--", "a"},
+      {"trees", "--cases", "1001", "--", "a"},
+      {"trees", "--cases", "2x", "--", "a"},
+      {"trees", "--seed", "-1", "--", "a"},
+      {"trees", "--time-limit", "x", "--", "a"},
+      {"trees", "--time-limit", "-1", "--", "a"},
+      {"trees", "--memory-limit", "0", "--", "a"},
+      {"trees", "--jobs", "257", "--", "a"},
+      {"trees", "--groups", "sample,,limits", "--", "a"},
+      {"trees", "--format", "xml", "--", "a"},
+      {"trees", "--cases", "2", "--cases", "3", "--", "a"},
+      {"trees", "--cases", "--", "a"},
+      {"trees", "--bogus", "--", "a"},
+      {"trees", "ships", "--", "a"},
+      {"trees", "--no-cache=yes", "--", "a"},
+  };
+  for (const auto &args : bad)
+    EXPECT_THROW(parsed(args), judge::usage_error) << args[1];
+}
+
+} // namespace

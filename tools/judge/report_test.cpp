@@ -1,0 +1,49 @@
+// The report's escapes: JSON strings and XML text from any bytes, shell
+// words that read back as given, and saved paths that stay in their folder.
+#include "tools/judge/report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Report, JsonStringsEscapeEveryByte) {
+  using judge::json_string;
+  EXPECT_EQ(json_string("plain"), "\"plain\"");
+  EXPECT_EQ(json_string("a\"b\\c\nd\te"), "\"a\\\"b\\\\c\\nd\\te\"");
+  EXPECT_EQ(json_string(std::string("\x01\x7f", 2)), "\"\\u0001\\u007f\"");
+  EXPECT_EQ(json_string("\xc3\xa9"), "\"\xc3\xa9\""); // é stays
+  EXPECT_EQ(json_string("\xff\xc3"), "\"\\\\xff\\\\xc3\"");
+  EXPECT_EQ(json_string("\xed\xa0\x80"), "\"\\\\xed\\\\xa0\\\\x80\"");
+}
+
+TEST(Report, XmlTextEscapesMarkupAndControlBytes) {
+  using judge::xml_text;
+  EXPECT_EQ(xml_text("<a href=\"x\">&'</a>"),
+            "&lt;a href=&quot;x&quot;&gt;&amp;&apos;&lt;/a&gt;");
+  EXPECT_EQ(xml_text(std::string("a\0b\x1b", 4)), "a\\x00b\\x1b");
+  EXPECT_EQ(xml_text("line\nnext\t\xc3\xa9"), "line\nnext\t\xc3\xa9");
+  EXPECT_EQ(xml_text("\x80"), "\\x80");
+}
+
+TEST(Report, ShellWordsReadBackAsGiven) {
+  using judge::shell_word;
+  EXPECT_EQ(shell_word("build/bin/judge"), "build/bin/judge");
+  EXPECT_EQ(shell_word("a b"), "'a b'");
+  EXPECT_EQ(shell_word("it's"), "'it'\\''s'");
+  EXPECT_EQ(shell_word(""), "''");
+  EXPECT_EQ(shell_word("$(rm -rf x);`y`"), "'$(rm -rf x);`y`'");
+}
+
+TEST(Report, SavedPathsStayInTheirGroupFolder) {
+  auto path = [](std::string group, std::string name) {
+    return judge::saved_path("DIR", {group, name, "", ""}, ".in");
+  };
+  EXPECT_EQ(path("limits", "limits/zigzag-70000"), "DIR/limits/zigzag-70000.in");
+  EXPECT_EQ(path("random", "random/../../etc/x"), "DIR/random/.._.._etc_x.in");
+  EXPECT_EQ(path("fixed", ".."), "DIR/fixed/_...in");
+  EXPECT_EQ(path("fixed", "fixed/a b"), "DIR/fixed/a_b.in");
+}
+
+} // namespace
