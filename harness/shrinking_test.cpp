@@ -43,8 +43,8 @@ std::optional<std::size_t> holds_3_and_7(const std::string &input) {
 TEST(Shrinking, EndsAtAOneMinimalInputWhateverTheJobs) {
   const std::string input = "1 2 3 4 5 6 7 8 9 10 11 12";
   for (int jobs : {1, 3, 8}) {
-    auto r = harness::shrink_input<std::size_t>(input, drop_items, holds_3_and_7,
-                                                jobs, 60);
+    auto r = harness::shrink_input<std::size_t>(input, drop_items,
+                                                holds_3_and_7, jobs, 60);
     EXPECT_EQ(r.input, "3 7") << jobs;
     ASSERT_TRUE(r.evidence);
     EXPECT_EQ(*r.evidence, 2u);
@@ -74,8 +74,8 @@ TEST(Shrinking, NeverRunsACandidateTwiceAndKeepsToItsBudget) {
                                               counted, 1, 60);
   EXPECT_EQ(static_cast<long long>(run.size()), r.tried);
   for (const auto &input : run) EXPECT_EQ(run.count(input), 1u) << input;
-  auto spent = harness::shrink_input<std::size_t>(
-      "1 2 3 4 5 6 7 8", drop_items, holds_3_and_7, 1, 1e-9);
+  auto spent = harness::shrink_input<std::size_t>("1 2 3 4 5 6 7 8", drop_items,
+                                                  holds_3_and_7, 1, 1e-9);
   EXPECT_FALSE(spent.minimal);
   EXPECT_EQ(spent.input, "1 2 3 4 5 6 7 8");
 }

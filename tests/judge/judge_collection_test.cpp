@@ -27,7 +27,8 @@ std::map<std::string, std::string> group_verdicts(const std::string &report) {
     for (const char *group : {"sample", "fixed", "random", "limits"}) {
       std::string head = std::string(group) + ": ";
       if (line.rfind(head, 0) == 0)
-        verdicts[group] = line.substr(head.size(), line.find(',') - head.size());
+        verdicts[group] =
+            line.substr(head.size(), line.find(',') - head.size());
     }
   return verdicts;
 }
@@ -39,8 +40,8 @@ TEST_P(Collection, EarnsWhatItsRoleSays) {
   harness::run_limits limits;
   limits.wall_seconds = 600;
   auto r = harness::run_program(
-      {bin + "/judge", s.problem, "--as", s.name, "--cases", "2", "--jobs",
-       "2", "--no-shrink", "--cache", work + "/cache", "--", bin + "/" + s.name},
+      {bin + "/judge", s.problem, "--as", s.name, "--cases", "2", "--jobs", "2",
+       "--no-shrink", "--cache", work + "/cache", "--", bin + "/" + s.name},
       "", limits);
   auto verdicts = group_verdicts(r.out);
   ASSERT_EQ(verdicts.size(), 4u) << r.out << r.err;
@@ -64,7 +65,8 @@ TEST_P(Collection, EarnsWhatItsRoleSays) {
   case harness::role::slow:
     for (const auto &[group, verdict] : verdicts)
       EXPECT_TRUE(verdict == "AC" || (group == "limits" && verdict == "TLE"))
-          << group << "\n" << r.out;
+          << group << "\n"
+          << r.out;
     break;
   }
 }

@@ -74,14 +74,16 @@ std::string replaced(std::string text, const std::string &from,
 
 // Times and memory figures as placeholders.
 std::string without_figures(const std::string &report) {
-  static const std::regex seconds("[0-9]+\\.[0-9]+ s"), mib("[0-9]+\\.[0-9] MiB");
+  static const std::regex seconds("[0-9]+\\.[0-9]+ s"),
+      mib("[0-9]+\\.[0-9] MiB");
   return std::regex_replace(std::regex_replace(report, seconds, "T s"), mib,
                             "M MiB");
 }
 
 void check_page(const std::string &file) {
   const std::string build = JUDGE_BUILD_DIR;
-  auto examples = examples_of(read_file(std::string(JUDGE_SOURCE_DIR) + "/" + file));
+  auto examples =
+      examples_of(read_file(std::string(JUDGE_SOURCE_DIR) + "/" + file));
   ASSERT_FALSE(examples.empty()) << file << " has no judge example";
   for (const auto &e : examples) {
     std::vector<std::string> argv;

@@ -44,7 +44,7 @@ std::string read_file(const std::string &path) {
 }
 
 struct fixture_case {
-  std::string label; // the test's name
+  std::string label;                   // the test's name
   std::vector<std::string> judge_args; // before "--"
   std::vector<std::string> command;
   int status;
@@ -57,51 +57,99 @@ std::string script(const std::string &name) { return scripts + "/" + name; }
 
 const std::vector<fixture_case> &fixture_cases() {
   static const std::vector<fixture_case> cases = {
-      {"FenwickWalk", {"removal_walk", "--cases", "2"},
-       {fixture("fenwick_walk")}, 0, "removal_walk: AC, ", ""},
-      {"WithoutFinalNewline", {"removal_walk", "--cases", "1"},
-       {fixture("fenwick_walk_no_newline")}, 0, "removal_walk: AC, ", ""},
-      {"TotalIn32Bits", {"removal_walk", "--groups", "sample,limits"},
-       {fixture("fenwick_walk_32")}, 1, "removal_walk: WA on limits/",
+      {"FenwickWalk",
+       {"removal_walk", "--cases", "2"},
+       {fixture("fenwick_walk")},
+       0,
+       "removal_walk: AC, ",
+       ""},
+      {"WithoutFinalNewline",
+       {"removal_walk", "--cases", "1"},
+       {fixture("fenwick_walk_no_newline")},
+       0,
+       "removal_walk: AC, ",
+       ""},
+      {"TotalIn32Bits",
+       {"removal_walk", "--groups", "sample,limits"},
+       {fixture("fenwick_walk_32")},
+       1,
+       "removal_walk: WA on limits/",
        "limits: WA"},
-      {"Looping", {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
-       {"sh", script("spin.sh")}, 1, "removal_walk: TLE on sample/",
+      {"Looping",
+       {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("spin.sh")},
+       1,
+       "removal_walk: TLE on sample/",
        "CPU time"},
-      {"Sleeping", {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
-       {"sh", script("sleeper.sh")}, 1, "removal_walk: TLE on sample/",
+      {"Sleeping",
+       {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("sleeper.sh")},
+       1,
+       "removal_walk: TLE on sample/",
        "wall time"},
-      {"MemoryHog", {"removal_walk", "--groups", "sample", "--memory-limit", "64"},
-       {fixture("memory_hog")}, 1, "removal_walk: MLE on sample/", ""},
+      {"MemoryHog",
+       {"removal_walk", "--groups", "sample", "--memory-limit", "64"},
+       {fixture("memory_hog")},
+       1,
+       "removal_walk: MLE on sample/",
+       ""},
       {"Reserving1GiB",
        {"removal_walk", "--groups", "sample,fixed", "--memory-limit", "64"},
-       {fixture("fenwick_walk_reserving")}, 0, "removal_walk: AC, ", ""},
-      {"Segfault", {"removal_walk", "--groups", "sample"},
-       {fixture("segfault")}, 1, "removal_walk: RTE on sample/",
+       {fixture("fenwick_walk_reserving")},
+       0,
+       "removal_walk: AC, ",
+       ""},
+      {"Segfault",
+       {"removal_walk", "--groups", "sample"},
+       {fixture("segfault")},
+       1,
+       "removal_walk: RTE on sample/",
        "killed by SIGSEGV"},
-      {"OutputFlood", {"removal_walk", "--groups", "sample", "--output-limit", "1"},
-       {"sh", script("flood.sh")}, 1, "removal_walk: OLE on sample/", ""},
-      {"WritesStandardError", {"removal_walk", "--groups", "sample,fixed"},
-       {"sh", script("noisy.sh"), fixture("fenwick_walk")}, 0,
-       "removal_walk: AC, ", ""},
+      {"OutputFlood",
+       {"removal_walk", "--groups", "sample", "--output-limit", "1"},
+       {"sh", script("flood.sh")},
+       1,
+       "removal_walk: OLE on sample/",
+       ""},
+      {"WritesStandardError",
+       {"removal_walk", "--groups", "sample,fixed"},
+       {"sh", script("noisy.sh"), fixture("fenwick_walk")},
+       0,
+       "removal_walk: AC, ",
+       ""},
       {"AnotherShortestSuperstring",
        {"superstring", "--groups", "sample,fixed,random", "--cases", "2"},
        {"sh", script("mirror.sh"), bin + "/shortest_superstring",
         fixture("superstring_mirror")},
-       0, "superstring: AC, ", ""},
-      {"ChainsInAnotherOrder", {"segment_chains", "--cases", "2"},
+       0,
+       "superstring: AC, ",
+       ""},
+      {"ChainsInAnotherOrder",
+       {"segment_chains", "--cases", "2"},
        {"sh", script("filter.sh"), bin + "/interval_chains",
         fixture("chains_edit"), "reverse"},
-       0, "segment_chains: AC, ", ""},
-      {"OneChainTooMany", {"segment_chains", "--groups", "sample"},
+       0,
+       "segment_chains: AC, ",
+       ""},
+      {"OneChainTooMany",
+       {"segment_chains", "--groups", "sample"},
        {"sh", script("filter.sh"), bin + "/interval_chains",
         fixture("chains_edit"), "split"},
-       1, "segment_chains: WA on sample/", "chain"},
-      {"TreesInLowerCase", {"trees", "--groups", "sample,fixed"},
+       1,
+       "segment_chains: WA on sample/",
+       "chain"},
+      {"TreesInLowerCase",
+       {"trees", "--groups", "sample,fixed"},
        {"sh", script("filter.sh"), bin + "/tree_contains", "tr", "A-Z", "a-z"},
-       0, "trees: AC, ", ""},
-      {"TreesInLowerCaseStrict", {"trees", "--groups", "sample", "--strict"},
+       0,
+       "trees: AC, ",
+       ""},
+      {"TreesInLowerCaseStrict",
+       {"trees", "--groups", "sample", "--strict"},
        {"sh", script("filter.sh"), bin + "/tree_contains", "tr", "A-Z", "a-z"},
-       1, "trees: WA on sample/", ""},
+       1,
+       "trees: WA on sample/",
+       ""},
   };
   return cases;
 }
@@ -168,9 +216,11 @@ TEST(Judge, NoProcessOutlivesItsTest) {
 TEST(Judge, AnInterruptLeavesNothingRunning) {
   std::string pid_file = work + "/interrupted.pid";
   std::filesystem::remove(pid_file);
-  std::vector<std::string> args = {bin + "/judge", "removal_walk", "--groups",
-                                   "sample", "--no-cache", "--time-limit", "60",
-                                   "--", "sh", script("pid_then_sleep.sh"),
+  std::vector<std::string> args = {bin + "/judge", "removal_walk",
+                                   "--groups",     "sample",
+                                   "--no-cache",   "--time-limit",
+                                   "60",           "--",
+                                   "sh",           script("pid_then_sleep.sh"),
                                    pid_file};
   std::vector<char *> argv;
   for (auto &a : args) argv.push_back(a.data());
@@ -228,7 +278,8 @@ TEST(Judge, ReportsParseAndSavedFailuresAreWhole) {
       "import sys, xml.etree.ElementTree as E\n"
       "root = E.parse(sys.argv[1]).getroot()\n"
       "cases = root.findall('./testsuite/testcase')\n"
-      "assert root.tag == 'testsuites' and len(cases) == int(root.get('tests'))\n"
+      "assert root.tag == 'testsuites' and len(cases) == "
+      "int(root.get('tests'))\n"
       "assert len(root.findall('./testsuite')) == 2\n"
       "fails = root.findall('./testsuite/testcase/failure')\n"
       "assert fails and all(f.get('type') == 'WA' for f in fails)\n"
@@ -237,7 +288,8 @@ TEST(Judge, ReportsParseAndSavedFailuresAreWhole) {
   EXPECT_EQ(xml.status, 0) << xml.err;
   EXPECT_EQ(xml.out, parsed.out);
   int saved_tests = 0;
-  for (const auto &entry : std::filesystem::directory_iterator(saved + "/limits"))
+  for (const auto &entry :
+       std::filesystem::directory_iterator(saved + "/limits"))
     if (entry.path().extension() == ".in") {
       ++saved_tests;
       auto stem = entry.path().parent_path() / entry.path().stem();
@@ -295,7 +347,8 @@ TEST(Judge, UsageErrorsExitWithTwo) {
       {{"removal_walk", "--time-limit", "0", "--", walk}, "--time-limit"},
       {{"removal_walk", "--time-limit", "5y", "--", walk}, "--time-limit"},
       {{"removal_walk", "--cases", "0", "--", walk}, "--cases"},
-      {{"removal_walk", "--groups", "sample,huge", "--", walk}, "unknown group"},
+      {{"removal_walk", "--groups", "sample,huge", "--", walk},
+       "unknown group"},
       {{"removal_walk", "--as", "fleet_count", "--", walk}, "not a solver"},
       {{"removal_walk", "--only", "random/none", "--", walk}, "no test named"},
       {{"removal_walk", "--", work + "/no-such-program"}, "cannot run"},
@@ -318,7 +371,8 @@ TEST(Judge, UsageErrorsExitWithTwo) {
 TEST(Judge, ListsEveryProblemWithItsGroups) {
   auto r = harness::run_program({bin + "/judge", "--list"}, "", 60);
   EXPECT_EQ(r.status, 0);
-  for (const char *name : {"ships", "trees", "removal_walk", "sample", "limits"})
+  for (const char *name :
+       {"ships", "trees", "removal_walk", "sample", "limits"})
     EXPECT_NE(r.out.find(name), std::string::npos) << name;
   auto help = harness::run_program({bin + "/judge", "--help"}, "", 60);
   EXPECT_EQ(help.status, 0);

@@ -57,7 +57,8 @@ inline std::string default_cache_dir() {
   const char *xdg = std::getenv("XDG_CACHE_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/solvers-judge";
   const char *home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.cache/solvers-judge";
+  if (home && home[0] == '/')
+    return std::string(home) + "/.cache/solvers-judge";
   return "";
 }
 
@@ -99,7 +100,8 @@ public:
 
   std::optional<cached_answer> find(const std::string &key) const {
     if (!enabled_) return std::nullopt;
-    int fd = open((dir_ + "/" + key).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd =
+        open((dir_ + "/" + key).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string text;
     char buffer[1 << 16];

@@ -23,7 +23,8 @@ TEST(AnswerCache, GivesBackWhatItStored) {
   ASSERT_TRUE(cache.enabled()) << cache.problem();
   for (std::string answer : {std::string(""), std::string("\n\nYES\n"),
                              std::string("a\0b", 3), std::string("7")}) {
-    std::string key = judge::answer_cache::key("pick_walk", "id", answer + "in");
+    std::string key =
+        judge::answer_cache::key("pick_walk", "id", answer + "in");
     cache.store(key, {answer, 0.25});
     auto found = cache.find(key);
     ASSERT_TRUE(found);
@@ -50,8 +51,9 @@ TEST(AnswerCache, ADamagedEntryIsAMiss) {
     std::ifstream in(dir + "/" + key);
     text.assign(std::istreambuf_iterator<char>(in), {});
   }
-  for (std::string damaged : {text.substr(0, text.size() - 1), text + "x",
-                              std::string("cpu 1\nanswer 6\n12345\n"), std::string()}) {
+  for (std::string damaged :
+       {text.substr(0, text.size() - 1), text + "x",
+        std::string("cpu 1\nanswer 6\n12345\n"), std::string()}) {
     std::ofstream(dir + "/" + key, std::ios::binary) << damaged;
     EXPECT_FALSE(cache.find(key)) << damaged;
   }

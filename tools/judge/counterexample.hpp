@@ -34,8 +34,8 @@ inline bool same_failure(const outcome &was, const outcome &now) {
 }
 
 // The first failing random test, if any (a JE is the judge's, not one).
-inline const test_result *first_random_failure(
-    const std::vector<test_result> &results) {
+inline const test_result *
+first_random_failure(const std::vector<test_result> &results) {
   for (const auto &t : results)
     if (t.test->group == "random" && t.result.what != verdict::AC &&
         t.result.what != verdict::JE)
@@ -57,15 +57,14 @@ inline counterexample shrink_failure(const harness::problem &p,
     if (!same_failure(failing.result, t.result)) return std::nullopt;
     return failure_shown{expected.answer, t.output, t.result};
   };
-  auto found = harness::shrink_input<failure_shown>(failing.test->input,
-                                                    p.reduce, shows, jobs,
-                                                    seconds);
+  auto found = harness::shrink_input<failure_shown>(
+      failing.test->input, p.reduce, shows, jobs, seconds);
   counterexample c;
   c.from = &failing;
   c.input = std::move(found.input);
   c.shown = found.evidence ? std::move(*found.evidence)
-                           : failure_shown{failing.truth.answer,
-                                           failing.output, failing.result};
+                           : failure_shown{failing.truth.answer, failing.output,
+                                           failing.result};
   c.steps = found.steps;
   c.tried = found.tried;
   c.minimal = found.minimal;

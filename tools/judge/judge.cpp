@@ -49,8 +49,7 @@ harness::solver_entry judged_as(const judge::options &opt) {
   if (!opt.as) return harness::reference_of(opt.problem);
   const harness::solver_entry *e = harness::find_solver(*opt.as);
   if (!e || e->problem != opt.problem)
-    throw usage_error("--as " + *opt.as + " is not a solver of " +
-                      opt.problem);
+    throw usage_error("--as " + *opt.as + " is not a solver of " + opt.problem);
   return *e;
 }
 
@@ -68,12 +67,12 @@ std::vector<harness::judge_test> collect_tests(const judge::options &opt,
                                                const std::string &family) {
   std::vector<harness::judge_test> tests;
   for (const auto &group : opt.groups) {
-    auto part = group == "sample"  ? harness::sample_tests(opt.problem, family)
-                : group == "fixed" ? harness::fixed_tests(opt.problem, family)
-                : group == "random"
-                    ? harness::random_tests(opt.problem, family, opt.cases,
-                                            opt.seed)
-                    : harness::limits_tests(opt.problem, family);
+    auto part =
+        group == "sample"  ? harness::sample_tests(opt.problem, family)
+        : group == "fixed" ? harness::fixed_tests(opt.problem, family)
+        : group == "random"
+            ? harness::random_tests(opt.problem, family, opt.cases, opt.seed)
+            : harness::limits_tests(opt.problem, family);
     for (auto &t : part)
       if (opt.only.empty() || t.name == opt.only) tests.push_back(std::move(t));
   }
@@ -118,33 +117,48 @@ judge::limits resolve_limits(const judge::options &opt,
     return l;
   }
   double slowest = 0;
-  for (const auto &t : results) slowest = std::max(slowest, t.truth.cpu_seconds);
+  for (const auto &t : results)
+    slowest = std::max(slowest, t.truth.cpu_seconds);
   l.time_seconds = std::max(1.0, std::ceil(opt.time_value * slowest));
   l.time_rule = opt.time_text + " the truth's slowest " +
                 judge::seconds_text(slowest) + ", rounded up";
   return l;
 }
 
+// One line of --list: a problem's family, its truth and its tests per
+// group (random ones at the default 10 per size).
+std::string list_line(const std::string &problem, const std::string &family) {
+  auto members = harness::family_of(problem, family);
+  auto best = harness::best_truth(members);
+  char line[160];
+  std::snprintf(line, sizeof line, "%-16s %-16s %-22s %6zu %6zu %7zu %7zu\n",
+                problem.c_str(), family.c_str(),
+                best ? members[*best].name.c_str() : "-",
+                harness::sample_tests(problem, family).size(),
+                harness::fixed_tests(problem, family).size(),
+                harness::random_tests(problem, family, 1, 1).size() * 10,
+                harness::limits_tests(problem, family).size());
+  return line;
+}
+
+// Every problem's families, their tests counted in parallel (the limits
+// inputs take a moment to build).
 void list_problems() {
+  std::vector<std::pair<std::string, std::string>> families;
+  for (const auto &e : harness::manifest())
+    if (std::find(families.begin(), families.end(),
+                  std::make_pair(e.problem, e.family)) == families.end())
+      families.emplace_back(e.problem, e.family);
+  std::vector<std::string> lines(families.size());
+  judge::for_each_index(
+      families.size(), static_cast<int>(families.size()),
+      [&](std::size_t i) {
+        lines[i] = list_line(families[i].first, families[i].second);
+      },
+      [] {});
   std::printf("problem          family           truth                  "
               "sample  fixed  random  limits\n");
-  for (const auto &name : harness::problem_names()) {
-    std::vector<std::string> families;
-    for (const auto &e : harness::solvers_of(name))
-      if (std::find(families.begin(), families.end(), e.family) ==
-          families.end())
-        families.push_back(e.family);
-    for (const auto &family : families) {
-      auto members = harness::family_of(name, family);
-      auto best = harness::best_truth(members);
-      std::printf("%-16s %-16s %-22s %6zu %6zu %7zu %7zu\n", name.c_str(),
-                  family.c_str(), best ? members[*best].name.c_str() : "-",
-                  harness::sample_tests(name, family).size(),
-                  harness::fixed_tests(name, family).size(),
-                  harness::random_tests(name, family, 1, 1).size() * 10,
-                  harness::limits_tests(name, family).size());
-    }
-  }
+  for (const auto &line : lines) std::fputs(line.c_str(), stdout);
   std::printf("(random: with the default --cases 10 per size)\n");
 }
 
@@ -154,7 +168,7 @@ int judge_program(const judge::options &opt) {
   auto truth = truth_of(as);
   auto tests = collect_tests(opt, as.family);
   check_command(opt.command);
-  judge::answer_cache cache(opt.no_cache ? ""
+  judge::answer_cache cache(opt.no_cache            ? ""
                             : opt.cache_dir.empty() ? judge::default_cache_dir()
                                                     : opt.cache_dir);
   if (!cache.problem().empty())
@@ -174,7 +188,8 @@ int judge_program(const judge::options &opt) {
   j.used = resolve_limits(opt, j.results);
   judge::run_tests(j.results, opt.problem, opt.command, j.used, opt.strict,
                    opt.jobs, shown);
-  for (const auto &g : opt.groups) j.groups.push_back(judge::summarize(g, j.results));
+  for (const auto &g : opt.groups)
+    j.groups.push_back(judge::summarize(g, j.results));
   j.total = judge::summarize("all", j.results);
   if (const auto *failing = judge::first_random_failure(j.results);
       failing && opt.shrink) {
@@ -184,8 +199,10 @@ int judge_program(const judge::options &opt) {
   }
   shown.finish();
   bool saved = opt.save_dir.empty() || judge::save_failures(opt.save_dir, j);
-  if (opt.json) judge::print_json(p, opt, j);
-  else judge::print_text(p, opt, j);
+  if (opt.json)
+    judge::print_json(p, opt, j);
+  else
+    judge::print_text(p, opt, j);
   std::fflush(stdout);
   if (!saved)
     std::fprintf(stderr, "judge: could not save every failing test in %s\n",

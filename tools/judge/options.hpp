@@ -18,8 +18,8 @@ struct usage_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline const std::vector<std::string> all_groups = {"sample", "fixed",
-                                                    "random", "limits"};
+inline const std::vector<std::string> all_groups = {"sample", "fixed", "random",
+                                                    "limits"};
 
 struct options {
   bool help = false, list = false;
@@ -90,8 +90,8 @@ inline long long whole_number(const std::string &name, const std::string &text,
   long long value = 0;
   auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() ||
-      value < low || value > high)
+  if (error != std::errc() || end != text.data() + text.size() || value < low ||
+      value > high)
     throw usage_error(name + " takes a whole number from " +
                       std::to_string(low) + " to " + std::to_string(high) +
                       ", not '" + text + "'");
@@ -106,8 +106,8 @@ inline double positive_number(const std::string &name, const std::string &text,
   if (error != std::errc() || end != text.data() + text.size() ||
       !(value > 0) || value > high)
     throw usage_error(name + " takes a number above 0 and at most " +
-                      std::to_string(static_cast<long long>(high)) +
-                      ", not '" + text + "'");
+                      std::to_string(static_cast<long long>(high)) + ", not '" +
+                      text + "'");
   return value;
 }
 
@@ -135,22 +135,28 @@ inline std::vector<std::string> group_list(const std::string &text) {
 inline void set_time_limit(options &opt, const std::string &text) {
   opt.time_text = text;
   opt.time_multiple = !text.empty() && text.back() == 'x';
-  std::string number = opt.time_multiple ? text.substr(0, text.size() - 1) : text;
-  opt.time_value = positive_number("--time-limit", number,
-                                   opt.time_multiple ? 1000 : 86400);
+  std::string number =
+      opt.time_multiple ? text.substr(0, text.size() - 1) : text;
+  opt.time_value =
+      positive_number("--time-limit", number, opt.time_multiple ? 1000 : 86400);
 }
 
 // Sets the option `name`, which takes a value, to `value`.
 inline void set_valued(options &opt, const std::string &name,
                        const std::string &value) {
-  if (name == "--groups") opt.groups = group_list(value);
+  if (name == "--groups")
+    opt.groups = group_list(value);
   else if (name == "--cases")
     opt.cases = static_cast<int>(whole_number(name, value, 1, 1000));
   else if (name == "--seed")
-    opt.seed = static_cast<std::uint64_t>(whole_number(name, value, 0, INT64_MAX));
-  else if (name == "--only") opt.only = value;
-  else if (name == "--as") opt.as = value;
-  else if (name == "--time-limit") set_time_limit(opt, value);
+    opt.seed =
+        static_cast<std::uint64_t>(whole_number(name, value, 0, INT64_MAX));
+  else if (name == "--only")
+    opt.only = value;
+  else if (name == "--as")
+    opt.as = value;
+  else if (name == "--time-limit")
+    set_time_limit(opt, value);
   else if (name == "--memory-limit")
     opt.memory_mib = whole_number(name, value, 1, 1 << 20);
   else if (name == "--output-limit")
@@ -161,22 +167,32 @@ inline void set_valued(options &opt, const std::string &name,
     if (value != "text" && value != "json")
       throw usage_error("--format takes text or json, not '" + value + "'");
     opt.json = value == "json";
-  } else if (name == "--junit") opt.junit_file = value;
-  else if (name == "--save") opt.save_dir = value;
-  else if (name == "--cache") opt.cache_dir = value;
+  } else if (name == "--junit")
+    opt.junit_file = value;
+  else if (name == "--save")
+    opt.save_dir = value;
+  else if (name == "--cache")
+    opt.cache_dir = value;
   else if (name == "--shrink-seconds")
     opt.shrink_seconds = positive_number(name, value, 86400);
-  else throw usage_error("unknown option " + name);
+  else
+    throw usage_error("unknown option " + name);
   if (value.empty()) throw usage_error(name + " takes a value");
 }
 
 inline bool set_flag(options &opt, const std::string &name) {
-  if (name == "--strict") opt.strict = true;
-  else if (name == "--no-cache") opt.no_cache = true;
-  else if (name == "--no-shrink") opt.shrink = false;
-  else if (name == "--help") opt.help = true;
-  else if (name == "--list") opt.list = true;
-  else return false;
+  if (name == "--strict")
+    opt.strict = true;
+  else if (name == "--no-cache")
+    opt.no_cache = true;
+  else if (name == "--no-shrink")
+    opt.shrink = false;
+  else if (name == "--help")
+    opt.help = true;
+  else if (name == "--list")
+    opt.list = true;
+  else
+    return false;
   return true;
 }
 
@@ -203,9 +219,12 @@ inline options parse(const std::vector<std::string> &args) {
       if (name != word) throw usage_error(name + " takes no value");
       continue;
     }
-    if (name != word) value = word.substr(name.size() + 1);
-    else if (i + 1 < args.size() && args[i + 1] != "--") value = args[++i];
-    else throw usage_error(name + " takes a value");
+    if (name != word)
+      value = word.substr(name.size() + 1);
+    else if (i + 1 < args.size() && args[i + 1] != "--")
+      value = args[++i];
+    else
+      throw usage_error(name + " takes a value");
     set_valued(opt, name, value);
   }
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());

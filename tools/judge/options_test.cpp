@@ -13,9 +13,9 @@ judge::options parsed(std::vector<std::string> args) {
 }
 
 TEST(Options, TakesTheProblemOptionsAndTheCommand) {
-  auto opt = parsed({"trees", "--groups=limits,sample", "--cases", "3",
-                     "--time-limit", "0.5", "--strict", "--", "python3",
-                     "mine.py", "--cases", "9"});
+  auto opt =
+      parsed({"trees", "--groups=limits,sample", "--cases", "3", "--time-limit",
+              "0.5", "--strict", "--", "python3", "mine.py", "--cases", "9"});
   EXPECT_EQ(opt.problem, "trees");
   EXPECT_EQ(opt.groups, (std::vector<std::string>{"sample", "limits"}));
   EXPECT_EQ(opt.cases, 3);

@@ -69,17 +69,18 @@ inline std::size_t utf8_length(const std::string &text, std::size_t at) {
     return static_cast<unsigned char>(text[i]);
   };
   unsigned char c = byte(at);
-  std::size_t n = c < 0x80 ? 1 : c >= 0xc2 && c < 0xe0 ? 2
-                             : c >= 0xe0 && c < 0xf0   ? 3
-                             : c >= 0xf0 && c < 0xf5   ? 4
-                                                       : 0;
+  std::size_t n = c < 0x80                ? 1
+                  : c >= 0xc2 && c < 0xe0 ? 2
+                  : c >= 0xe0 && c < 0xf0 ? 3
+                  : c >= 0xf0 && c < 0xf5 ? 4
+                                          : 0;
   if (n == 0 || at + n > text.size()) return 0;
   for (std::size_t i = 1; i < n; ++i)
     if ((byte(at + i) & 0xc0) != 0x80) return 0;
-  if (n == 3 && c == 0xe0 && byte(at + 1) < 0xa0) return 0;     // overlong
-  if (n == 3 && c == 0xed && byte(at + 1) >= 0xa0) return 0;    // surrogate
-  if (n == 4 && c == 0xf0 && byte(at + 1) < 0x90) return 0;     // overlong
-  if (n == 4 && c == 0xf4 && byte(at + 1) >= 0x90) return 0;    // too large
+  if (n == 3 && c == 0xe0 && byte(at + 1) < 0xa0) return 0;  // overlong
+  if (n == 3 && c == 0xed && byte(at + 1) >= 0xa0) return 0; // surrogate
+  if (n == 4 && c == 0xf0 && byte(at + 1) < 0x90) return 0;  // overlong
+  if (n == 4 && c == 0xf4 && byte(at + 1) >= 0x90) return 0; // too large
   return n;
 }
 
@@ -99,14 +100,18 @@ inline std::string json_string(const std::string &text) {
       ++i;
       continue;
     }
-    if (c == '"' || c == '\\') out += std::string("\\") + static_cast<char>(c);
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
+    if (c == '"' || c == '\\')
+      out += std::string("\\") + static_cast<char>(c);
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
     else if (c < 0x20 || c == 0x7f) {
       char code[8];
       std::snprintf(code, sizeof code, "\\u%04x", c);
       out += code;
-    } else out.append(text, i, n);
+    } else
+      out.append(text, i, n);
     i += n;
   }
   return out + "\"";
@@ -122,12 +127,18 @@ inline std::string xml_text(const std::string &text) {
       ++i;
       continue;
     }
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else if (c == '\'') out += "&apos;";
-    else out.append(text, i, n);
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else if (c == '\'')
+      out += "&apos;";
+    else
+      out.append(text, i, n);
     i += n;
   }
   return out;
@@ -140,7 +151,8 @@ inline std::string shell_word(const std::string &word) {
                              "WXYZ0123456789_./=:,+-@%") == std::string::npos)
     return word;
   std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : word)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
@@ -188,7 +200,8 @@ inline std::string indented(const std::string &text, const std::string &more) {
     out += "      " + text.substr(at, end - at) + "\n";
     at = end + 1;
   }
-  if (text.empty()) out += "      (nothing)\n";
+  if (text.empty())
+    out += "      (nothing)\n";
   else if (at < text.size())
     out += "      ... (" + std::to_string(text.size()) + " bytes in all" +
            more + ")\n";
@@ -209,16 +222,17 @@ inline void print_group(const group_summary &g) {
               mib_text(g.memory).c_str());
 }
 
-inline std::string saved_path(const std::string &dir, const harness::judge_test &t,
+inline std::string saved_path(const std::string &dir,
+                              const harness::judge_test &t,
                               const std::string &suffix);
 
 inline void print_counterexample(const harness::problem &p, const options &opt,
                                  const counterexample &c) {
   const auto &from = *c.from;
-  std::string more = opt.save_dir.empty()
-                         ? "; --save DIR keeps it whole"
-                         : "; whole in " + saved_path(opt.save_dir, *from.test,
-                                                      ".min.in");
+  std::string more =
+      opt.save_dir.empty()
+          ? "; --save DIR keeps it whole"
+          : "; whole in " + saved_path(opt.save_dir, *from.test, ".min.in");
   std::printf("\ncounterexample: %s, shrunk from %s to %s in %lld step%s "
               "(%lld input%s tried)%s:\n",
               from.test->name.c_str(), p.size_of(from.test->input).c_str(),
@@ -226,8 +240,8 @@ inline void print_counterexample(const harness::problem &p, const options &opt,
               c.tried, c.tried == 1 ? "" : "s",
               c.minimal ? "" : ", out of time before it was minimal");
   std::printf("%s", indented(c.input, more).c_str());
-  std::printf("  %s: %s\n  expected:\n%s  got:\n%s", name_of(c.shown.result.what),
-              c.shown.result.message.c_str(),
+  std::printf("  %s: %s\n  expected:\n%s  got:\n%s",
+              name_of(c.shown.result.what), c.shown.result.message.c_str(),
               indented(c.shown.expected, "").c_str(),
               indented(c.shown.actual, "").c_str());
 }
@@ -280,8 +294,8 @@ inline std::string json_counterexample(const harness::problem &p,
          ", \"size\": " + json_string(p.size_of(c.input)) +
          ", \"steps\": " + std::to_string(c.steps) +
          ", \"minimal\": " + (c.minimal ? "true" : "false") +
-         ", \"input\": " + json_string(c.input) +
-         ", \"verdict\": \"" + name_of(c.shown.result.what) +
+         ", \"input\": " + json_string(c.input) + ", \"verdict\": \"" +
+         name_of(c.shown.result.what) +
          "\", \"message\": " + json_string(c.shown.result.message) +
          ", \"expected\": " + json_string(c.shown.expected) +
          ", \"actual\": " + json_string(c.shown.actual) + "}";
@@ -300,9 +314,9 @@ inline void print_json(const harness::problem &p, const options &opt,
          ", \"output\": " + std::to_string(j.used.output_bytes) +
          "}, \"groups\": [";
   for (std::size_t g = 0; g < j.groups.size(); ++g) {
-    out += std::string(g ? ", " : "") + "{\"name\": " +
-           json_string(j.groups[g].name) + ", " + json_summary(j.groups[g]) +
-           ", \"tests\": [";
+    out += std::string(g ? ", " : "") +
+           "{\"name\": " + json_string(j.groups[g].name) + ", " +
+           json_summary(j.groups[g]) + ", \"tests\": [";
     bool first = true;
     for (const auto &t : j.results)
       if (t.test->group == j.groups[g].name) {
@@ -318,15 +332,16 @@ inline void print_json(const harness::problem &p, const options &opt,
 
 inline std::string junit_case(const std::string &problem,
                               const test_result &t) {
-  std::string out = "    <testcase classname=\"" + xml_text(problem + "." +
-                                                            t.test->group) +
-                    "\" name=\"" + xml_text(t.test->name) + "\" time=\"" +
+  std::string out = "    <testcase classname=\"" +
+                    xml_text(problem + "." + t.test->group) + "\" name=\"" +
+                    xml_text(t.test->name) + "\" time=\"" +
                     number_text(t.seconds) + "\"";
   if (t.result.what == verdict::AC) return out + "/>\n";
   std::string element = t.result.what == verdict::JE ? "error" : "failure";
   return out + ">\n      <" + element + " type=\"" + name_of(t.result.what) +
-         "\" message=\"" + xml_text(std::string(name_of(t.result.what)) + ": " +
-                                    t.result.message) +
+         "\" message=\"" +
+         xml_text(std::string(name_of(t.result.what)) + ": " +
+                  t.result.message) +
          "\">" + xml_text(t.test->description) + "</" + element +
          ">\n    </testcase>\n";
 }
@@ -344,7 +359,8 @@ inline bool write_junit(const std::string &file, const judged &j) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<testsuites name=\"" << xml_text("judge " + j.problem)
       << "\" tests=\"" << j.results.size() << "\" failures=\""
-      << j.results.size() - j.total.passed - std::stoul(counts("", verdict::JE, true))
+      << j.results.size() - j.total.passed -
+             std::stoul(counts("", verdict::JE, true))
       << "\" errors=\"" << counts("", verdict::JE, true) << "\">\n";
   for (const auto &g : j.groups) {
     double seconds = 0;
@@ -367,7 +383,8 @@ inline bool write_junit(const std::string &file, const judged &j) {
 
 // A test's name as a relative path: its words of [A-Za-z0-9_.-] (others
 // become '_'), no "." or ".." parts, under its group.
-inline std::string saved_path(const std::string &dir, const harness::judge_test &t,
+inline std::string saved_path(const std::string &dir,
+                              const harness::judge_test &t,
                               const std::string &suffix) {
   std::string name = t.name.rfind(t.group + "/", 0) == 0
                          ? t.name.substr(t.group.size() + 1)
@@ -404,9 +421,11 @@ inline bool save_failures(const std::string &dir, const judged &j) {
     const auto &c = *j.shrunk;
     ok = write_file(saved_path(dir, *c.from->test, ".min.in"), c.input) && ok;
     ok = write_file(saved_path(dir, *c.from->test, ".min.ans"),
-                    c.shown.expected) && ok;
+                    c.shown.expected) &&
+         ok;
     ok = write_file(saved_path(dir, *c.from->test, ".min.out"),
-                    c.shown.actual) && ok;
+                    c.shown.actual) &&
+         ok;
   }
   return ok;
 }

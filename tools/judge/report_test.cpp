@@ -40,7 +40,8 @@ TEST(Report, SavedPathsStayInTheirGroupFolder) {
   auto path = [](std::string group, std::string name) {
     return judge::saved_path("DIR", {group, name, "", ""}, ".in");
   };
-  EXPECT_EQ(path("limits", "limits/zigzag-70000"), "DIR/limits/zigzag-70000.in");
+  EXPECT_EQ(path("limits", "limits/zigzag-70000"),
+            "DIR/limits/zigzag-70000.in");
   EXPECT_EQ(path("random", "random/../../etc/x"), "DIR/random/.._.._etc_x.in");
   EXPECT_EQ(path("fixed", ".."), "DIR/fixed/_...in");
   EXPECT_EQ(path("fixed", "fixed/a b"), "DIR/fixed/a_b.in");

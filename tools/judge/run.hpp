@@ -37,9 +37,9 @@ struct test_result {
   const harness::judge_test *test = nullptr;
   truth_answer truth;
   outcome result;
-  double seconds = 0;      // CPU time of the judged program
-  std::size_t memory = 0;  // its peak resident memory
-  std::string output;      // its standard output, kept when not AC
+  double seconds = 0;     // CPU time of the judged program
+  std::size_t memory = 0; // its peak resident memory
+  std::string output;     // its standard output, kept when not AC
 };
 
 // The truth has far more room than the judged program: it is trusted, and
@@ -67,8 +67,7 @@ inline truth_answer run_truth(const truth_solver &truth,
 inline truth_answer cached_truth(const truth_solver &truth,
                                  const answer_cache &cache,
                                  const std::string &input) {
-  std::string key =
-      answer_cache::key(truth.entry.name, truth.identity, input);
+  std::string key = answer_cache::key(truth.entry.name, truth.identity, input);
   if (auto hit = cache.find(key))
     return {true, std::move(hit->answer), "", hit->cpu_seconds};
   truth_answer fresh = run_truth(truth, input);
@@ -90,7 +89,8 @@ void for_each_index(std::size_t count, int jobs, Work work, Done done) {
     }
   };
   std::vector<std::thread> threads;
-  std::size_t extra = std::min<std::size_t>(count, static_cast<std::size_t>(jobs));
+  std::size_t extra =
+      std::min<std::size_t>(count, static_cast<std::size_t>(jobs));
   for (std::size_t t = 1; t < extra; ++t) threads.emplace_back(worker);
   worker();
   for (auto &t : threads) t.join();

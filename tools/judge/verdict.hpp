@@ -8,9 +8,9 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,8 +99,8 @@ inline std::optional<outcome> run_fault(const harness::run_result &r,
                                      " (CPU " + seconds_text(r.cpu_seconds) +
                                      ")"};
   if (r.end == run_end::output_limit)
-    return outcome{verdict::OLE, "output passed the limit of " +
-                                     mib_text(l.output_bytes)};
+    return outcome{verdict::OLE,
+                   "output passed the limit of " + mib_text(l.output_bytes)};
   if (r.end == run_end::start_failed)
     return outcome{verdict::RTE, r.start_error};
   if (r.end == run_end::signalled)

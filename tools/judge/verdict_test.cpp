@@ -37,16 +37,20 @@ TEST(JudgeRun, EachEndEarnsItsVerdict) {
   const run_case cases[] = {
       {"answer", ended(run_end::exited), verdict::AC, ""},
       {"answer without newline",
-       with(ended(run_end::exited), [](auto &r) { r.out = "11"; }), verdict::AC, ""},
+       with(ended(run_end::exited), [](auto &r) { r.out = "11"; }), verdict::AC,
+       ""},
       {"wrong", with(ended(run_end::exited), [](auto &r) { r.out = "12\n"; }),
        verdict::WA, "12"},
-      {"segfault", ended(run_end::signalled, 0, SIGSEGV), verdict::RTE, "SIGSEGV"},
+      {"segfault", ended(run_end::signalled, 0, SIGSEGV), verdict::RTE,
+       "SIGSEGV"},
       {"exit 3", ended(run_end::exited, 3), verdict::RTE, "exit status 3"},
-      {"cpu", with(ended(run_end::timed_out), [](auto &r) {
-         r.cpu_seconds = 1.02, r.cpu_limited = true;
-       }), verdict::TLE, "CPU time"},
-      {"sleeper", with(ended(run_end::timed_out, 0, SIGKILL),
-                       [](auto &r) { r.seconds = 3.0; }),
+      {"cpu",
+       with(ended(run_end::timed_out),
+            [](auto &r) { r.cpu_seconds = 1.02, r.cpu_limited = true; }),
+       verdict::TLE, "CPU time"},
+      {"sleeper",
+       with(ended(run_end::timed_out, 0, SIGKILL),
+            [](auto &r) { r.seconds = 3.0; }),
        verdict::TLE, "wall time"},
       {"ended past the CPU limit",
        with(ended(run_end::exited), [](auto &r) { r.cpu_seconds = 1.5; }),
@@ -59,9 +63,11 @@ TEST(JudgeRun, EachEndEarnsItsVerdict) {
             [](auto &r) { r.peak_rss_bytes = 64 * judge::mib; }),
        verdict::MLE, "64.0 MiB"},
       {"out of memory and time",
-       with(ended(run_end::timed_out), [](auto &r) {
-         r.peak_rss_bytes = 100 * judge::mib, r.cpu_seconds = 2;
-       }), verdict::MLE, ""},
+       with(ended(run_end::timed_out),
+            [](auto &r) {
+              r.peak_rss_bytes = 100 * judge::mib, r.cpu_seconds = 2;
+            }),
+       verdict::MLE, ""},
   };
   for (const auto &c : cases) {
     auto o = judge::judge_run("removal_walk", "5\n3 1 5 2 4\n", "11\n", c.run,

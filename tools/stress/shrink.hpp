@@ -71,8 +71,7 @@ inline shrunk_sample shrink(const problem &p, const problem_run &r,
   auto found = harness::shrink_input<shown>(s.input, p.reduce, shows_on,
                                             opt.jobs, opt.shrink_seconds);
   tried += found.tried;
-  if (!found.evidence)
-    return {s.input, s.expected, s.actual, 0, found.minimal};
+  if (!found.evidence) return {s.input, s.expected, s.actual, 0, found.minimal};
   return {std::move(found.input), std::move(found.evidence->expected),
           std::move(found.evidence->actual), found.steps, found.minimal};
 }
