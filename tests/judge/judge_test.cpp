@@ -125,7 +125,7 @@ const std::vector<fixture_case> &fixture_cases() {
        "superstring: AC, ",
        ""},
       {"ChainsInAnotherOrder",
-       {"segment_chains", "--cases", "2"},
+       {"segment_chains", "--groups", "sample,fixed,random", "--cases", "2"},
        {"sh", script("filter.sh"), bin + "/interval_chains",
         fixture("chains_edit"), "reverse"},
        0,

@@ -3,6 +3,8 @@
 // line is a usage_error (exit status 2).
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -80,9 +82,14 @@ inline const char *usage_text =
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
+// Half the cores this process may run on, at least 1.
 inline int default_jobs() {
-  unsigned cores = std::thread::hardware_concurrency();
-  return cores >= 4 ? static_cast<int>(cores / 2) : 1;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int cores = sched_getaffinity(0, sizeof set, &set) == 0
+                  ? CPU_COUNT(&set)
+                  : static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(cores / 2, 1);
 }
 
 inline long long whole_number(const std::string &name, const std::string &text,
