@@ -228,6 +228,27 @@ TEST(RunProgram, EveryDescriptorIsClosedOnEveryPath) {
   EXPECT_EQ(open_fd_count(), before);
 }
 
+// Runs from many threads at once, as the stress tool makes them: each gets
+// its own streams back, and each run's end comes when its own child ends
+// (a pipe end leaked into another thread's child would hold it up).
+TEST(RunProgram, ConcurrentRunsKeepTheirOwnStreams) {
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(8, 0);
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 25; ++i) {
+        std::string input = std::to_string(t) + ":" + std::to_string(i);
+        run_result r = run_program({"cat"}, input, wall(30));
+        run_result slow = run_program({"sleep", "5"}, "", wall(0.01));
+        if (r.out != input || r.end != run_end::exited || r.seconds > 2 ||
+            slow.end != run_end::timed_out)
+          ++wrong[t];
+      }
+    });
+  for (auto &thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
 TEST(RunProgram, OutputPastItsLimitIsCutAndEndsTheRun) {
   for (int stream : {1, 2}) {
     run_limits limits = wall(30);
