@@ -15,23 +15,26 @@
 //   are close-on-exec, so children started by other threads hold none.
 // - The child gets default signal actions and an empty signal mask.
 // - Input the child does not read never blocks the run.
+// - A run that ends by itself keeps exactly what it wrote, its exit
+//   status or signal, and its wall time.
 // Limits (run_limits), each ending the run by killing the group:
-// - wall_seconds: wall time since the fork (timed_out).
+// - wall_seconds: wall time from the start (timed_out).
 // - cpu_seconds: user + system time of the group, polled from /proc, and
-//   RLIMIT_CPU of ceil(limit) + 1 s in the child as a backstop (timed_out).
+//   RLIMIT_CPU of ceil(limit) + 1 s in the child as a backstop (timed_out,
+//   with cpu_limited set).
 // - output_bytes: per captured stream; the capture keeps that many bytes
 //   (output_limit).
 // - memory_bytes: the group's summed resident memory, polled from /proc
 //   (memory_limit).
-// - address_space_bytes: RLIMIT_AS in the child; its failed allocations
-//   end the child as the child decides.
+// - address_space_bytes: RLIMIT_AS in the child; what a failed allocation
+//   does there is the child's affair.
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
-// 100 ms otherwise (for peak_rss_bytes). wait4's figures add the child's
-// own CPU time and peak resident set with those of the children it reaped;
-// its peak counts only when above this process's own peak, which the
-// child carries from the fork until its exec. A run that ends by itself after
-// passing the CPU or memory limit (between two polls, or as wait4 reports
-// it) is still reported as past that limit.
+// 100 ms otherwise. wait4 adds the child's own figures, with those of the
+// children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
+// two. wait4's peak also counts what the child held of this process's
+// memory before its exec, so it is used only when above this process's
+// own peak. A run that ends by itself past the CPU or memory limit (between
+// two polls) is reported as past that limit all the same.
 #pragma once
 
 #include <fcntl.h>
