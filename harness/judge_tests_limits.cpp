@@ -142,22 +142,16 @@ inputs trees_limits(const std::string &family) {
 
 inputs sink_groups_limits() {
   const int n = 1000000;
-  sink_groups::relation_text chain, cycle, isolated, star;
-  for (int i = 0; i < n; ++i) {
-    const std::string name = sink_groups::pool_name(i);
-    chain.names.push_back(name);
-    cycle.names.push_back(name);
-    star.names.push_back(name);
-    if (i > 0) {
-      chain.relations.emplace_back(sink_groups::pool_name(i - 1), name);
-      cycle.relations.emplace_back(sink_groups::pool_name(i - 1), name);
-      star.relations.emplace_back(name, sink_groups::pool_name(0));
-    }
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(sink_groups::pool_name(i));
+  sink_groups::relation_text chain{names, {}}, cycle, star{names, {}},
+      isolated{names, {}};
+  for (int i = 1; i < n; ++i) {
+    chain.relations.emplace_back(names[i - 1], names[i]);
+    star.relations.emplace_back(names[i], names[0]);
   }
-  cycle.relations.emplace_back(sink_groups::pool_name(n - 1),
-                               sink_groups::pool_name(0));
-  for (int i = 0; i < n; ++i)
-    isolated.names.push_back(sink_groups::pool_name(i));
+  cycle = chain;
+  cycle.relations.emplace_back(names[n - 1], names[0]);
   return {
       {"chain-1000000", "a chain of 10^6 items: passes 10^6 deep, one sink",
        sink_groups::to_input(chain)},

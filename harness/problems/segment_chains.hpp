@@ -26,10 +26,10 @@ struct segment {
 };
 
 inline std::string to_input(const std::vector<segment> &segments) {
-  std::ostringstream out;
-  out << segments.size() << '\n';
-  for (const auto &s : segments) out << s.l << ' ' << s.r << '\n';
-  return out.str();
+  std::string out = std::to_string(segments.size()) + "\n";
+  for (const auto &s : segments)
+    out += std::to_string(s.l) + " " + std::to_string(s.r) + "\n";
+  return out;
 }
 
 // The segments of an input (as many as it holds, at most its count).
