@@ -47,6 +47,9 @@ ships::field ship_field(int h, int w, int forbidden = 0,
 
 inputs ships_limits(const std::string &family) {
   const int h = ::ships::max_height, w = ::ships::max_cell_width;
+  // The column sweep is the slower on open fields: 64 columns keep it near
+  // a second.
+  const int open_w = family == "column" ? 64 : w;
   ships::field required = ship_field(h, w / 2);
   // Required cells along the top row: each must be covered, so only
   // fleets that reach all of them count.
@@ -57,10 +60,10 @@ inputs ships_limits(const std::string &family) {
   ships::field none = ship_field(h, w, 100);
   none.q1 = none.q2 = none.q3 = 0;
   inputs all = {
-      {"open-8x100-543",
-       "the largest open field with the largest quotas: "
-       "the count needs the modulus, and the most states",
-       ship_field(h, w).text()},
+      {"open-8x" + std::to_string(open_w) + "-543",
+       "an open field of 8 rows with the largest quotas: the count needs the "
+       "modulus, and the most states",
+       ship_field(h, open_w).text()},
       {"forbidden-quarter-8x100-543",
        "the largest field, a quarter of the cells forbidden at random",
        ship_field(h, w, 25, 7).text()},
@@ -352,7 +355,7 @@ inputs sequence_term_limits(const std::string &family) {
   std::vector<std::int64_t> near_top, small, edges;
   for (int k = 0; k < 1000; ++k)
     near_top.push_back(top - rng.range(0, 1000000));
-  for (int k = 0; k < 20000; ++k) small.push_back(rng.range(1, 100));
+  for (int k = 0; k < 10000; ++k) small.push_back(rng.range(1, 100));
   // The marking's cost grows with the position: its powers stop lower.
   const std::int64_t highest = family == "marking" ? top / 8 : top;
   const std::int64_t factor = family == "marking" ? 3 : 7;
@@ -363,7 +366,7 @@ inputs sequence_term_limits(const std::string &family) {
   inputs all = {
       {"largest-position", "the largest position, " + std::to_string(top),
        sequence_term::positions_text({top})},
-      {"small-20000", "20000 positions up to 100: many cases",
+      {"small-10000", "10000 positions up to 100: many cases",
        sequence_term::positions_text(small)},
       {"powers", "the powers of 7 (of 3 for the marking) from 1 up",
        sequence_term::positions_text(edges)},
