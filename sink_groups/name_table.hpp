@@ -4,7 +4,7 @@
 // Contract: add the n names in list order, call build once, then find any
 // name. A name listed more than once keeps its latest item; a name that is
 // not listed is item 0. The answers are those of an ordered dictionary
-// filled in list order; only the cost differs.
+// filled in list order, whatever the key; only the cost differs.
 //
 // Why it is fast: the index is one array of 16-byte slots (open
 // addressing, linear probing, at most half full), each holding a name's
@@ -12,9 +12,23 @@
 // name once and compares slots without leaving the array; only a name
 // longer than eight bytes reads the rest of the listed name, which sits in
 // one buffer with all the others. Expected O(1) per look-up, about one
-// cache miss.
+// cache miss, for any names.
+//
+// Why the hash is keyed: the names come from the input, and under a fixed
+// hash anyone can list names that all start at one slot, which makes each
+// look-up walk all of them (quadratic time; bench input
+// sink_groups_crafted_m100k holds such names). The slot is SipHash-1-3 of
+// the name's bytes under a 128-bit key drawn from getrandom for each
+// table. SipHash is a keyed pseudo-random function: which names collide
+// depends on the key, so knowing this code without the key gives no way to
+// pick colliding names, and the output shows nothing of the key. A
+// multiply-xorshift hash with a random seed would not do: hashes of that
+// kind (MurmurHash, CityHash) have collisions that hold for every seed.
+// Should getrandom fail, the key comes from the clock, the process id and
+// an address that moves from run to run.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,10 +36,79 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/random.h>
+#include <unistd.h>
+
 namespace sink_groups {
+
+// The 128-bit key of a table's hash.
+struct hash_key {
+  std::uint64_t k0, k1;
+
+  // A key from the system's random source, or, where that fails, from
+  // values that differ between runs.
+  static hash_key random() {
+    hash_key key{};
+    if (getrandom(&key, sizeof key, 0) == static_cast<ssize_t>(sizeof key))
+      return key;
+    const auto now = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto here = reinterpret_cast<std::uintptr_t>(&key);
+    return {mix(now ^ static_cast<std::uint64_t>(getpid())),
+            mix(static_cast<std::uint64_t>(here) + now)};
+  }
+
+private:
+  // splitmix64's finaliser, so that close inputs give unrelated keys.
+  static std::uint64_t mix(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+  }
+};
+
+// SipHash-C-D of `s` under `key`: C rounds per 8-byte word (the last,
+// zero-padded word carries the length in its top byte), D to finish. The
+// table uses SipHash-1-3; SipHash-2-4 has the published test vectors.
+template <int C, int D>
+std::uint64_t siphash(std::string_view s, const hash_key &key) {
+  std::uint64_t v0 = key.k0 ^ 0x736f6d6570736575u;
+  std::uint64_t v1 = key.k1 ^ 0x646f72616e646f6du;
+  std::uint64_t v2 = key.k0 ^ 0x6c7967656e657261u;
+  std::uint64_t v3 = key.k1 ^ 0x7465646279746573u;
+  auto rotl = [](std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
+  auto round = [&] {
+    v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
+    v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
+    v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
+    v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
+  };
+  auto absorb = [&](std::uint64_t m) {
+    v3 ^= m;
+    for (int r = 0; r < C; ++r) round();
+    v0 ^= m;
+  };
+  const std::size_t full = s.size() & ~std::size_t{7};
+  for (std::size_t i = 0; i < full; i += 8) {
+    std::uint64_t m;
+    std::memcpy(&m, s.data() + i, 8);
+    absorb(m);
+  }
+  std::uint64_t last = 0;
+  if (s.size() > full) std::memcpy(&last, s.data() + full, s.size() - full);
+  absorb(last | static_cast<std::uint64_t>(s.size()) << 56);
+  v2 ^= 0xff;
+  for (int r = 0; r < D; ++r) round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
 
 class name_table {
 public:
+  // A table whose hash key is drawn at random.
+  name_table() : name_table(hash_key::random()) {}
+  // A table with the given key (the answers do not depend on it).
+  explicit name_table(hash_key key) : key_(key) {}
+
   // Lists the name of the next item (items are numbered in list order).
   void add(std::string_view name) {
     names_.append(name);
@@ -74,26 +157,12 @@ private:
 
   static std::uint64_t prefix_of(std::string_view s) {
     std::uint64_t prefix = 0;
-    std::memcpy(&prefix, s.data(), s.size() < 8 ? s.size() : 8);
+    if (!s.empty()) std::memcpy(&prefix, s.data(), s.size() < 8 ? s.size() : 8);
     return prefix;
   }
 
-  // A multiply-xorshift hash taken eight bytes at a time; the length is
-  // mixed in first, so names that differ only in trailing zero bytes hash
-  // apart.
-  static std::uint64_t hash(std::string_view s) {
-    constexpr std::uint64_t k = 0x9e3779b97f4a7c15u;
-    std::uint64_t h = (s.size() + 1) * k;
-    // The last block, when shorter than eight bytes, is zero-padded.
-    for (std::size_t i = 0; i < s.size(); i += 8) {
-      const std::size_t rest = s.size() - i;
-      std::uint64_t word = 0;
-      std::memcpy(&word, s.data() + i, rest < 8 ? rest : 8);
-      h = (h ^ word) * k;
-      h ^= h >> 29;
-    }
-    h *= k;
-    return h ^ (h >> 32);
+  std::uint64_t hash(std::string_view s) const {
+    return siphash<1, 3>(s, key_);
   }
 
   // The slot that holds `s`, or the free slot where it would go.
@@ -114,6 +183,7 @@ private:
     return std::string_view(names_).substr(from, start_[item + 1] - from);
   }
 
+  hash_key key_;
   std::string names_; // all names, in list order
   std::vector<std::size_t> start_{
       0};                   // name i is names_[start_[i], start_[i+1])
