@@ -17,15 +17,21 @@
 // Why the hash is keyed: the names come from the input, and under a fixed
 // hash anyone can list names that all start at one slot, which makes each
 // look-up walk all of them (quadratic time; bench input
-// sink_groups_crafted_m100k holds such names). The slot is SipHash-1-3 of
-// the name's bytes under a 128-bit key drawn from getrandom for each
-// table. SipHash is a keyed pseudo-random function: which names collide
-// depends on the key, so knowing this code without the key gives no way to
-// pick colliding names, and the output shows nothing of the key. A
-// multiply-xorshift hash with a random seed would not do: hashes of that
-// kind (MurmurHash, CityHash) have collisions that hold for every seed.
-// Should getrandom fail, the key comes from the clock, the process id and
-// an address that moves from run to run.
+// sink_groups_crafted_m100k holds such names for the earlier fixed hash).
+// The hash here takes a 192-bit key drawn from getrandom for each table,
+// and the key enters every step: each 8-byte word w (the last one
+// zero-padded) updates the state h to the folded product of w ^ k1 and
+// h ^ k2, h starting as the length ^ k0; the folded product of a and b is
+// the high half of the 128-bit a * b xored with the low half, so every bit
+// of both operands reaches the low bits that pick the slot. Which names
+// collide therefore depends on the key: the carries of the product differ
+// with it, and a name can cancel the key only by guessing it. Hashes such
+// as MurmurHash and CityHash, whose key only sets the starting state of
+// key-free steps, are not like that: their collisions hold for every key.
+// One multiplication per word keeps the look-up as cheap as the earlier
+// fixed hash; the run prints nothing that depends on the key. Should
+// getrandom fail, the key comes from the clock, the process id and an
+// address that moves from run to run.
 #pragma once
 
 #include <chrono>
@@ -41,9 +47,9 @@
 
 namespace sink_groups {
 
-// The 128-bit key of a table's hash.
+// The 256-bit key of a table's hash.
 struct hash_key {
-  std::uint64_t k0, k1;
+  std::uint64_t k0, k1, k2, k3;
 
   // A key from the system's random source, or, where that fails, from
   // values that differ between runs.
@@ -53,9 +59,11 @@ struct hash_key {
       return key;
     const auto now = static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto here = reinterpret_cast<std::uintptr_t>(&key);
-    return {mix(now ^ static_cast<std::uint64_t>(getpid())),
-            mix(static_cast<std::uint64_t>(here) + now)};
+    const auto here =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&key));
+    const auto pid = static_cast<std::uint64_t>(getpid());
+    return {mix(now ^ pid), mix(here + now), mix(here ^ (pid << 32) ^ ~now),
+            mix(here - now)};
   }
 
 private:
@@ -67,39 +75,22 @@ private:
   }
 };
 
-// SipHash-C-D of `s` under `key`: C rounds per 8-byte word (the last,
-// zero-padded word carries the length in its top byte), D to finish. The
-// table uses SipHash-1-3; SipHash-2-4 has the published test vectors.
-template <int C, int D>
-std::uint64_t siphash(std::string_view s, const hash_key &key) {
-  std::uint64_t v0 = key.k0 ^ 0x736f6d6570736575u;
-  std::uint64_t v1 = key.k1 ^ 0x646f72616e646f6du;
-  std::uint64_t v2 = key.k0 ^ 0x6c7967656e657261u;
-  std::uint64_t v3 = key.k1 ^ 0x7465646279746573u;
-  auto rotl = [](std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
-  auto round = [&] {
-    v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
-    v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
-    v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
-    v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
-  };
-  auto absorb = [&](std::uint64_t m) {
-    v3 ^= m;
-    for (int r = 0; r < C; ++r) round();
-    v0 ^= m;
-  };
-  const std::size_t full = s.size() & ~std::size_t{7};
-  for (std::size_t i = 0; i < full; i += 8) {
-    std::uint64_t m;
-    std::memcpy(&m, s.data() + i, 8);
-    absorb(m);
+// The high half of the 128-bit product a * b xored with its low half.
+inline std::uint64_t folded_product(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+}
+
+// The keyed hash of `s` (see the top of this file).
+inline std::uint64_t keyed_hash(std::string_view s, const hash_key &key) {
+  std::uint64_t h = s.size() ^ key.k0;
+  for (std::size_t i = 0; i < s.size(); i += 8) {
+    const std::size_t rest = s.size() - i;
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, rest < 8 ? rest : 8);
+    h = folded_product(word ^ key.k1, h ^ key.k2);
   }
-  std::uint64_t last = 0;
-  if (s.size() > full) std::memcpy(&last, s.data() + full, s.size() - full);
-  absorb(last | static_cast<std::uint64_t>(s.size()) << 56);
-  v2 ^= 0xff;
-  for (int r = 0; r < D; ++r) round();
-  return v0 ^ v1 ^ v2 ^ v3;
+  return folded_product(h ^ key.k0, key.k3);
 }
 
 class name_table {
@@ -161,9 +152,7 @@ private:
     return prefix;
   }
 
-  std::uint64_t hash(std::string_view s) const {
-    return siphash<1, 3>(s, key_);
-  }
+  std::uint64_t hash(std::string_view s) const { return keyed_hash(s, key_); }
 
   // The slot that holds `s`, or the free slot where it would go.
   std::size_t probe(std::string_view s, std::uint64_t h) const {

@@ -1,9 +1,11 @@
 // The name table must resolve names as the ordered dictionary filled in
-// list order does, under any hash key, and its hash must be SipHash.
+// list order does, under any hash key, and its hash must spread names that
+// differ in any of their bytes.
 #include "sink_groups/name_table.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,11 +17,13 @@ namespace {
 using sink_groups::hash_key;
 
 // Keys the tables are built with: a drawn one, and fixed ones with no
-// bits, all bits and a pattern set.
+// bits, all bits and a pattern set (the first two degenerate: every name
+// in one slot, or nearly).
 const hash_key keys[] = {hash_key::random(),
-                         {0, 0},
-                         {~0ull, ~0ull},
-                         {0x0123456789abcdefu, 0xfedcba9876543210u}};
+                         {0, 0, 0, 0},
+                         {~0ull, ~0ull, ~0ull, ~0ull},
+                         {0x0123456789abcdefu, 0xfedcba9876543210u,
+                          0x9e3779b97f4a7c15u, 0xbf58476d1ce4e5b9u}};
 
 sink_groups::name_table table_of(const std::vector<std::string> &names,
                                  hash_key key = hash_key::random()) {
@@ -108,22 +112,37 @@ TEST(NameTable, ManyNamesAndRepeatsUnderEveryKey) {
   }
 }
 
-// The round function, the padding and the length byte, checked through
-// SipHash-2-4's published vectors (key 00 01 .. 0f, message 00 01 .. of
-// 0 and of 15 bytes); SipHash-1-3 differs only in the round counts.
-TEST(NameTable, HashIsSipHash) {
-  const hash_key key{0x0706050403020100u, 0x0f0e0d0c0b0a0908u};
-  std::string message;
-  for (char c = 0; c < 15; ++c) message += c;
-  EXPECT_EQ((sink_groups::siphash<2, 4>("", key)), 0x726fdb47dd0e0e31u);
-  EXPECT_EQ((sink_groups::siphash<2, 4>(message, key)), 0xa129ca6149be45e5u);
+// Families of 4096 names that differ only in a few bytes (the low ones,
+// the high ones of the first word, the second word) over 4096 slots: a
+// hash whose slot bits miss some bytes, or one that leaves the key out of
+// a step, would put whole families into few slots. Under drawn keys and
+// the patterned one no slot may get more than 14 names (random slots give
+// at most about 8). The all-zero key sends every name to one slot, which
+// the tests above use to probe past the longest runs.
+TEST(NameTable, HashSpreadsNamesThatDifferInFewBytes) {
+  const int bytes[][2] = {{0, 1}, {5, 7}, {8, 9}, {14, 15}};
+  const hash_key spreading[] = {keys[0], keys[3], hash_key::random(),
+                                hash_key::random()};
+  for (const hash_key &key : spreading)
+    for (const auto &[lo, hi] : bytes) {
+      std::vector<int> count(4096, 0);
+      for (int k = 0; k < 4096; ++k) {
+        std::string s(16, 'a');
+        s[lo] = static_cast<char>(k & 63);
+        s[hi] = static_cast<char>(k >> 6);
+        ++count[sink_groups::keyed_hash(s, key) & 4095];
+      }
+      int most = 0;
+      for (int c : count) most = std::max(most, c);
+      EXPECT_LE(most, 14) << "bytes " << lo << " and " << hi;
+    }
 }
 
 // Two drawn keys differ (a fixed fallback would make the slots
 // predictable again).
 TEST(NameTable, DrawnKeysDiffer) {
   const hash_key a = hash_key::random(), b = hash_key::random();
-  EXPECT_TRUE(a.k0 != b.k0 || a.k1 != b.k1);
+  EXPECT_TRUE(a.k0 != b.k0 || a.k1 != b.k1 || a.k2 != b.k2 || a.k3 != b.k3);
 }
 
 } // namespace
