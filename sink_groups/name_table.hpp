@@ -18,20 +18,24 @@
 // hash anyone can list names that all start at one slot, which makes each
 // look-up walk all of them (quadratic time; bench input
 // sink_groups_crafted_m100k holds such names for the earlier fixed hash).
-// The hash here takes a 192-bit key drawn from getrandom for each table,
-// and the key enters every step: each 8-byte word w (the last one
-// zero-padded) updates the state h to the folded product of w ^ k1 and
-// h ^ k2, h starting as the length ^ k0; the folded product of a and b is
-// the high half of the 128-bit a * b xored with the low half, so every bit
-// of both operands reaches the low bits that pick the slot. Which names
-// collide therefore depends on the key: the carries of the product differ
-// with it, and a name can cancel the key only by guessing it. Hashes such
-// as MurmurHash and CityHash, whose key only sets the starting state of
-// key-free steps, are not like that: their collisions hold for every key.
-// One multiplication per word keeps the look-up as cheap as the earlier
-// fixed hash; the run prints nothing that depends on the key. Should
-// getrandom fail, the key comes from the clock, the process id and an
-// address that moves from run to run.
+// The hash here takes a 256-bit key drawn from getrandom for each table,
+// and the key enters every step: h starts as the length ^ k0; each 8-byte
+// word w (the last one zero-padded) makes h the folded product of w ^ k1
+// and h ^ k2; the result is the folded product of h ^ k0 and k3. The
+// folded product of a and b is the high half of the 128-bit a * b xored
+// with its low half, so every bit of both operands reaches the low bits
+// that pick the slot; the last product spreads names that differ only in
+// the high bytes of a word, which one product alone leaves in few slots.
+// Which names collide therefore depends on the key through the carries of
+// the products, and a name can cancel a key word (a word equal to k1
+// zeroes a product) only by guessing it. Hashes such as MurmurHash and
+// CityHash, whose key only sets the starting state of key-free steps, are
+// not like that: they have collisions that hold for every key. SipHash-1-3,
+// the proven keyed function, takes about twice as long per name, some 5%
+// of a run over random names; this hash costs what the earlier fixed one
+// did. No output of a run depends on the
+// key, and each run draws its own. Should getrandom fail, the key comes
+// from the clock, the process id and an address that moves between runs.
 #pragma once
 
 #include <chrono>
