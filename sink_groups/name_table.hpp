@@ -31,9 +31,9 @@
 // zeroes a product) only by guessing it. Hashes such as MurmurHash and
 // CityHash, whose key only sets the starting state of key-free steps, are
 // not like that: they have collisions that hold for every key. SipHash-1-3,
-// the proven keyed function, takes about twice as long per name, some 5%
-// of a run over random names; this hash costs what the earlier fixed one
-// did. No output of a run depends on the
+// the proven keyed function, takes long enough per name to show in a run
+// over random names (bench input sink_groups_random_1m_fixed); this hash
+// costs what the earlier fixed one did. No output of a run depends on the
 // key, and each run draws its own. Should getrandom fail, the key comes
 // from the clock, the process id and an address that moves between runs.
 #pragma once
