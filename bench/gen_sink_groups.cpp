@@ -5,10 +5,10 @@
 // depth-first pass runs M items deep. MODE cycle: the same with M = N, the
 // last relation closing the chain into one cycle through every item. MODE
 // crafted: random relations as in MODE random, over N distinct names of
-// eight bytes that the fixed hash of the earlier name table (kept below)
-// sends to slot 0 of any table of up to 2^20 slots, so that its look-ups
-// walk every name; a table with an unknown hash key spreads them as it
-// spreads random names.
+// eight bytes that the fixed hash of the earlier name table (inverted
+// below) sends to slot 0 of any table of up to 2^20 slots, so that its
+// look-ups walk every name; a table with an unknown hash key spreads them
+// as it spreads random names.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
