@@ -6,8 +6,6 @@
 // Method: sort (value, position) pairs by value alone, find the first
 // stretch where sorted and given positions disagree, and look where the
 // stretch's first sorted position ended up. Time O(n log n), memory O(n).
-// Status: tests/move_direction cases and bad_input tables, the differential
-// test against a brute force, stress.move_direction.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>

@@ -5,8 +5,6 @@
 // Method: segments by increasing left end, each appended to the chain with
 // the greatest end below its left end, found by a rank query on an
 // order-statistics set of chain ends. Time O(n log n), memory O(n).
-// Status: tests/segment_chains cases and bad_input tables, the differential
-// test against a plain simulation, stress.segment_chains.
 #include <cstdint>
 #include <iostream>
 #include <limits>

@@ -7,8 +7,6 @@
 // Time per case O(n^3 * L) for the containment scan and O(2^m * m^2) for the
 // programme (n words read, m <= 21 left, L the longest word); memory
 // O(m * 2^m) for the table (176 MiB at m = 21) plus the words.
-// Status: tests/superstring cases and bad_input tables, the differential
-// test against a brute force over word orders, stress.superstring.
 #include <cstdint>
 #include <iostream>
 #include <limits>
