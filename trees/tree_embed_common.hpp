@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "trees/counter_line.hpp"
 #include "trees/limits.hpp"
 #include "trees/table_memory.hpp"
 #include "trees/tree_check.hpp"
@@ -283,7 +284,7 @@ template <class Revision> void solve() {
 
 template <class Revision> int run() {
   common::run_cases([](int) { solve<Revision>(); });
-  std::cerr << "total edjes in kun = " << edjes_count << "\n";
+  std::cerr << counter_head << edjes_count << "\n";
   return 0;
 }
 
