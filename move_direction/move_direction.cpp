@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
+#include "move_direction/limits.hpp"
 
 namespace {
 
@@ -51,7 +51,7 @@ const char *direction(const std::vector<entry> &s,
 
 int run() {
   const std::int32_t n = common::read_int32("the value count");
-  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(),
+  common::check_range(n, move_direction::min_count, move_direction::max_count,
                       "the value count");
   if (n == 0) {
     std::cout << "impossible\n";
