@@ -1,7 +1,7 @@
 // The error exit shared by every solver: "NAME: [case K: ]message" on
 // standard error, exit status 1; and the messages of an input that cannot
-// be read and of an answer that cannot be written. Safe to call from any thread
-// and at any recursion depth.
+// be read and of an answer that cannot be written. Safe to call from any
+// thread and at any recursion depth.
 #pragma once
 
 #include <cerrno>
