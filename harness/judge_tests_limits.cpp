@@ -15,7 +15,10 @@
 #include "harness/problems/trees.hpp"
 #include "harness/problems/weighted_centre.hpp"
 #include "harness/rng.hpp"
+#include "removal_walk/limits.hpp"
+#include "segment_chains/limits.hpp"
 #include "ships/limits.hpp"
+#include "superstring/limits.hpp"
 #include "trees/limits.hpp"
 #include "weighted_centre/limits.hpp"
 
@@ -183,19 +186,21 @@ inputs segment_chains_limits() {
     const int step = i / 1000;
     lanes.push_back({2 * step + 1, 2 * step + 1});
   }
+  const std::int32_t lowest = ::segment_chains::min_left_end,
+                     highest = ::segment_chains::max_left_end;
   for (int i = 0; i < n / 2; ++i) {
-    nested.push_back({1 + i, int32_max - i});
-    wide.push_back({static_cast<int>(rng.range(1, int32_max)),
+    nested.push_back({lowest + i, int32_max - i});
+    wide.push_back({static_cast<int>(rng.range(lowest, highest)),
                     static_cast<int>(rng.range(int32_min, int32_max))});
   }
   rng.shuffle(disjoint);
   rng.shuffle(lanes);
   for (int i = 0; i < 200000; ++i) {
     const int kind = i % 4;
-    extreme.push_back({kind < 2 ? int32_max : 1, kind == 0   ? int32_min
-                                                 : kind == 1 ? int32_max
-                                                 : kind == 2 ? -1
-                                                             : 0});
+    extreme.push_back({kind < 2 ? highest : lowest, kind == 0   ? int32_min
+                                                    : kind == 1 ? int32_max
+                                                    : kind == 2 ? -1
+                                                                : 0});
   }
   return {
       {"nested-500000", "500000 nested segments: 500000 chains of one",
@@ -284,9 +289,9 @@ weighted_centre::instance random_points(harness::rng &rng, int n,
 
 inputs medians_limits() {
   harness::rng rng(13);
-  // Coordinates up to 5 * 10^8 keep |a| + |b| and the doubled result
-  // within 32 bits; u + v and costs overflow 32 bits.
-  const std::int64_t far = 500000000;
+  // Coordinates up to a quarter of the largest |a| + |b| keep the doubled
+  // result within 32 bits; u + v and costs overflow 32 bits.
+  const std::int64_t far = ::weighted_centre::medians::max_coordinate_sum / 4;
   weighted_centre::instance corners, heavy, one;
   for (auto [a, b] : {std::pair<std::int64_t, std::int64_t>{far, far},
                       {-far, far},
@@ -307,7 +312,8 @@ inputs medians_limits() {
   return {
       {"points-1000000", "10^6 points over a wide box, weights up to 10^9",
        random_points(rng, 1000000, far / 2, 1000000000).text()},
-      {"corners-5", "5 points at coordinates of 5 * 10^8: sums beyond 32 bits",
+      {"corners-5",
+       "5 points at coordinates of +-536870911: sums beyond 32 bits",
        corners.text()},
       {"heavy-weights-4", "4 weights totalling just below 2^62", heavy.text()},
       {"one-point", "one point of the largest weight", one.text()},
@@ -446,7 +452,9 @@ inputs removal_walk_limits() {
       {"ascending-100000", "1 ... 100000 in order",
        removal_walk::format(ascending)},
       {"descending-100000", "100000 ... 1", removal_walk::format(descending)},
-      {"empty", "n = 0: the total 0", removal_walk::format({})},
+      {"empty", "n = 0: the total 0",
+       removal_walk::format(std::vector<std::int32_t>(
+           static_cast<std::size_t>(::removal_walk::min_length)))},
   };
 }
 
