@@ -84,7 +84,7 @@ inputs ships_limits(const std::string &family) {
   if (family == "column") {
     ships::field no_rows;
     no_rows.w = 5, no_rows.q1 = 1;
-    all.push_back({"no-rows-543",
+    all.push_back({"no-rows-100",
                    "a field of 0 rows: no placement of any "
                    "ship (column family only)",
                    no_rows.text()});
@@ -374,7 +374,8 @@ inputs sequence_term_limits(const std::string &family) {
        sequence_term::positions_text({top})},
       {"small-10000", "10000 positions up to 100: many cases",
        sequence_term::positions_text(small)},
-      {"powers", "the powers of 7 (of 3 for the marking) from 1 up",
+      {"powers",
+       std::string("the powers of ") + (factor == 3 ? "3" : "7") + " from 1 up",
        sequence_term::positions_text(edges)},
   };
   if (family == "bisection") {
@@ -425,7 +426,8 @@ inputs move_direction_limits() {
        with(0, n - 1)},
       {"last-to-front-1000000", "the last of 10^6 moved to the front",
        with(n - 1, 0)},
-      {"middle-two-places-1000000", "one of 10^6 moved two places back",
+      {"middle-two-places-1000000",
+       "one of 10^6 moved two places towards the front",
        with(n / 2, n / 2 - 2)},
       {"sorted-1000000", "10^6 values already in order",
        move_direction::format(sorted)},
