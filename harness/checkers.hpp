@@ -31,7 +31,11 @@ check_result compare_bytes(const std::string &expected,
 // answer (the minimum number of chains; a shortest string holding every
 // word; a point of the optimal cost). With `strict` the output must also
 // be written exactly as the solvers write it (spacing, final newline,
-// case). Unknown problems compare tokens.
+// case). Unknown problems compare tokens. The segment chains' count must
+// equal the expected answer's, and with `strict` the chains must also come
+// in the solver's order. A centre's cost is compared with that of the
+// expected point, so a search-family answer may also be a point of equal
+// cost with odd doubled coordinates.
 check_result check_answer(const std::string &problem, const std::string &input,
                           const std::string &expected,
                           const std::string &actual, bool strict);

@@ -1,5 +1,6 @@
 #include "harness/judge_tests.hpp"
 
+#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,6 +30,7 @@ std::set<std::string> solvers_in(const std::string &problem,
   return names;
 }
 
+// The compiled-in text of `path`, empty when there is none.
 std::string text_of(const std::string &path) {
   auto text = judge_file(path);
   return text ? std::string(*text) : std::string();
@@ -109,7 +111,9 @@ std::vector<page_example> page_examples(const std::string &page) {
       if (!decoded.error.empty()) continue;
       e.input = decoded.bytes;
     } else {
-      e.input = text_of("examples/" + match[3].str());
+      auto file = judge_file("examples/" + match[3].str());
+      if (!file) continue;
+      e.input = std::string(*file);
     }
     examples.push_back(e);
   }

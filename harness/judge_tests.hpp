@@ -19,8 +19,16 @@ struct judge_test {
   std::string input;
 };
 
+// Each throws std::invalid_argument for a problem or family the manifest
+// does not list. Tests come in a fixed order; a group holds no input twice.
+
+// examples/PROBLEM.txt ("sample/1"), then the examples of docs/PROBLEM.md
+// run by a solver of the family.
 std::vector<judge_test> sample_tests(const std::string &problem,
                                      const std::string &family);
+// The inputs of tests/PROBLEM/cases.txt and cases_FAMILY.txt whose case
+// expects an answer (status 0, no signal) from a solver of the family,
+// named after the case titles ("fixed/touching-ends-do-not-chain").
 std::vector<judge_test> fixed_tests(const std::string &problem,
                                     const std::string &family);
 // Sizes small, medium and large (the generators' sizes 0, 1, 2), case k
@@ -28,6 +36,8 @@ std::vector<judge_test> fixed_tests(const std::string &problem,
 std::vector<judge_test> random_tests(const std::string &problem,
                                      const std::string &family,
                                      int cases_per_size, std::uint64_t seed);
+// 4 to 10 inputs at the family's input limits ("limits/zigzag-70000"),
+// each answered by the family's truth solver in about two seconds at most.
 std::vector<judge_test> limits_tests(const std::string &problem,
                                      const std::string &family);
 

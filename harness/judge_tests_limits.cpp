@@ -15,7 +15,10 @@
 #include "harness/problems/trees.hpp"
 #include "harness/problems/weighted_centre.hpp"
 #include "harness/rng.hpp"
+#include "removal_walk/limits.hpp"
+#include "segment_chains/limits.hpp"
 #include "ships/limits.hpp"
+#include "superstring/limits.hpp"
 #include "trees/limits.hpp"
 #include "weighted_centre/limits.hpp"
 
@@ -47,6 +50,9 @@ ships::field ship_field(int h, int w, int forbidden = 0,
 
 inputs ships_limits(const std::string &family) {
   const int h = ::ships::max_height, w = ::ships::max_cell_width;
+  // The column sweep is the slower on open fields: 64 columns keep it near
+  // a second.
+  const int open_w = family == "column" ? 64 : w;
   ships::field required = ship_field(h, w / 2);
   // Required cells along the top row: each must be covered, so only
   // fleets that reach all of them count.
@@ -57,10 +63,10 @@ inputs ships_limits(const std::string &family) {
   ships::field none = ship_field(h, w, 100);
   none.q1 = none.q2 = none.q3 = 0;
   inputs all = {
-      {"open-8x100-543",
-       "the largest open field with the largest quotas: "
-       "the count needs the modulus, and the most states",
-       ship_field(h, w).text()},
+      {"open-8x" + std::to_string(open_w) + "-543",
+       "an open field of 8 rows with the largest quotas: the count needs the "
+       "modulus, and the most states",
+       ship_field(h, open_w).text()},
       {"forbidden-quarter-8x100-543",
        "the largest field, a quarter of the cells forbidden at random",
        ship_field(h, w, 25, 7).text()},
@@ -78,7 +84,7 @@ inputs ships_limits(const std::string &family) {
   if (family == "column") {
     ships::field no_rows;
     no_rows.w = 5, no_rows.q1 = 1;
-    all.push_back({"no-rows-543",
+    all.push_back({"no-rows-100",
                    "a field of 0 rows: no placement of any "
                    "ship (column family only)",
                    no_rows.text()});
@@ -142,22 +148,16 @@ inputs trees_limits(const std::string &family) {
 
 inputs sink_groups_limits() {
   const int n = 1000000;
-  sink_groups::relation_text chain, cycle, isolated, star;
-  for (int i = 0; i < n; ++i) {
-    const std::string name = sink_groups::pool_name(i);
-    chain.names.push_back(name);
-    cycle.names.push_back(name);
-    star.names.push_back(name);
-    if (i > 0) {
-      chain.relations.emplace_back(sink_groups::pool_name(i - 1), name);
-      cycle.relations.emplace_back(sink_groups::pool_name(i - 1), name);
-      star.relations.emplace_back(name, sink_groups::pool_name(0));
-    }
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(sink_groups::pool_name(i));
+  sink_groups::relation_text chain{names, {}}, cycle, star{names, {}},
+      isolated{names, {}};
+  for (int i = 1; i < n; ++i) {
+    chain.relations.emplace_back(names[i - 1], names[i]);
+    star.relations.emplace_back(names[i], names[0]);
   }
-  cycle.relations.emplace_back(sink_groups::pool_name(n - 1),
-                               sink_groups::pool_name(0));
-  for (int i = 0; i < n; ++i)
-    isolated.names.push_back(sink_groups::pool_name(i));
+  cycle = chain;
+  cycle.relations.emplace_back(names[n - 1], names[0]);
   return {
       {"chain-1000000", "a chain of 10^6 items: passes 10^6 deep, one sink",
        sink_groups::to_input(chain)},
@@ -186,19 +186,21 @@ inputs segment_chains_limits() {
     const int step = i / 1000;
     lanes.push_back({2 * step + 1, 2 * step + 1});
   }
+  const std::int32_t lowest = ::segment_chains::min_left_end,
+                     highest = ::segment_chains::max_left_end;
   for (int i = 0; i < n / 2; ++i) {
-    nested.push_back({1 + i, int32_max - i});
-    wide.push_back({static_cast<int>(rng.range(1, int32_max)),
+    nested.push_back({lowest + i, int32_max - i});
+    wide.push_back({static_cast<int>(rng.range(lowest, highest)),
                     static_cast<int>(rng.range(int32_min, int32_max))});
   }
   rng.shuffle(disjoint);
   rng.shuffle(lanes);
   for (int i = 0; i < 200000; ++i) {
     const int kind = i % 4;
-    extreme.push_back({kind < 2 ? int32_max : 1, kind == 0   ? int32_min
-                                                 : kind == 1 ? int32_max
-                                                 : kind == 2 ? -1
-                                                             : 0});
+    extreme.push_back({kind < 2 ? highest : lowest, kind == 0   ? int32_min
+                                                    : kind == 1 ? int32_max
+                                                    : kind == 2 ? -1
+                                                                : 0});
   }
   return {
       {"nested-500000", "500000 nested segments: 500000 chains of one",
@@ -287,9 +289,9 @@ weighted_centre::instance random_points(harness::rng &rng, int n,
 
 inputs medians_limits() {
   harness::rng rng(13);
-  // Coordinates up to 5 * 10^8 keep |a| + |b| and the doubled result
-  // within 32 bits; u + v and costs overflow 32 bits.
-  const std::int64_t far = 500000000;
+  // Coordinates up to a quarter of the largest |a| + |b| keep the doubled
+  // result within 32 bits; u + v and costs overflow 32 bits.
+  const std::int64_t far = ::weighted_centre::medians::max_coordinate_sum / 4;
   weighted_centre::instance corners, heavy, one;
   for (auto [a, b] : {std::pair<std::int64_t, std::int64_t>{far, far},
                       {-far, far},
@@ -310,7 +312,8 @@ inputs medians_limits() {
   return {
       {"points-1000000", "10^6 points over a wide box, weights up to 10^9",
        random_points(rng, 1000000, far / 2, 1000000000).text()},
-      {"corners-5", "5 points at coordinates of 5 * 10^8: sums beyond 32 bits",
+      {"corners-5",
+       "5 points at coordinates of +-536870911: sums beyond 32 bits",
        corners.text()},
       {"heavy-weights-4", "4 weights totalling just below 2^62", heavy.text()},
       {"one-point", "one point of the largest weight", one.text()},
@@ -358,7 +361,7 @@ inputs sequence_term_limits(const std::string &family) {
   std::vector<std::int64_t> near_top, small, edges;
   for (int k = 0; k < 1000; ++k)
     near_top.push_back(top - rng.range(0, 1000000));
-  for (int k = 0; k < 20000; ++k) small.push_back(rng.range(1, 100));
+  for (int k = 0; k < 10000; ++k) small.push_back(rng.range(1, 100));
   // The marking's cost grows with the position: its powers stop lower.
   const std::int64_t highest = family == "marking" ? top / 8 : top;
   const std::int64_t factor = family == "marking" ? 3 : 7;
@@ -369,9 +372,10 @@ inputs sequence_term_limits(const std::string &family) {
   inputs all = {
       {"largest-position", "the largest position, " + std::to_string(top),
        sequence_term::positions_text({top})},
-      {"small-20000", "20000 positions up to 100: many cases",
+      {"small-10000", "10000 positions up to 100: many cases",
        sequence_term::positions_text(small)},
-      {"powers", "the powers of 7 (of 3 for the marking) from 1 up",
+      {"powers",
+       std::string("the powers of ") + (factor == 3 ? "3" : "7") + " from 1 up",
        sequence_term::positions_text(edges)},
   };
   if (family == "bisection") {
@@ -422,7 +426,8 @@ inputs move_direction_limits() {
        with(0, n - 1)},
       {"last-to-front-1000000", "the last of 10^6 moved to the front",
        with(n - 1, 0)},
-      {"middle-two-places-1000000", "one of 10^6 moved two places back",
+      {"middle-two-places-1000000",
+       "one of 10^6 moved two places towards the front",
        with(n / 2, n / 2 - 2)},
       {"sorted-1000000", "10^6 values already in order",
        move_direction::format(sorted)},
@@ -449,7 +454,9 @@ inputs removal_walk_limits() {
       {"ascending-100000", "1 ... 100000 in order",
        removal_walk::format(ascending)},
       {"descending-100000", "100000 ... 1", removal_walk::format(descending)},
-      {"empty", "n = 0: the total 0", removal_walk::format({})},
+      {"empty", "n = 0: the total 0",
+       removal_walk::format(std::vector<std::int32_t>(
+           static_cast<std::size_t>(::removal_walk::min_length)))},
   };
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/rng.hpp"
+#include "segment_chains/limits.hpp"
 
 namespace harness::segment_chains {
 
@@ -26,10 +27,10 @@ struct segment {
 };
 
 inline std::string to_input(const std::vector<segment> &segments) {
-  std::ostringstream out;
-  out << segments.size() << '\n';
-  for (const auto &s : segments) out << s.l << ' ' << s.r << '\n';
-  return out.str();
+  std::string out = std::to_string(segments.size()) + "\n";
+  for (const auto &s : segments)
+    out += std::to_string(s.l) + " " + std::to_string(s.r) + "\n";
+  return out;
 }
 
 // The segments of an input (as many as it holds, at most its count).
@@ -54,7 +55,8 @@ inline std::string generate(harness::rng &rng, int size) {
   int n = static_cast<int>(rng.range(0, max_count[size]));
   std::vector<segment> segments(n);
   for (auto &s : segments) {
-    s.l = static_cast<int>(rng.range(1, left_range[size]));
+    s.l = static_cast<int>(
+        rng.range(::segment_chains::min_left_end, left_range[size]));
     if (rng.chance(8))
       s.r = static_cast<int>(rng.range(-3, s.l - 1));
     else

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "harness/rng.hpp"
+#include "superstring/limits.hpp"
 #include "superstring/superstring.hpp"
 
 namespace harness::superstring {
@@ -59,8 +60,9 @@ inline std::string random_input(harness::rng &rng, int count, int max_n,
                                 int max_length, const std::string &alphabet) {
   std::vector<word_set> cases;
   for (int c = 0; c < count; ++c)
-    cases.push_back(
-        random_words(rng, rng.range(1, max_n), 1, max_length, alphabet));
+    cases.push_back(random_words(rng,
+                                 rng.range(::superstring::min_words, max_n), 1,
+                                 max_length, alphabet));
   return input_text(cases);
 }
 
