@@ -209,6 +209,9 @@ TEST(Judge, NoProcessOutlivesItsTest) {
   std::string text = read_file(pid_file);
   ASSERT_FALSE(text.empty());
   pid_t child = static_cast<pid_t>(std::stol(text));
+  // A killed process ends when it is next scheduled: on a loaded machine a
+  // moment after the judge has exited.
+  for (int i = 0; i < 100 && runs(child); ++i) usleep(20000);
   EXPECT_FALSE(runs(child)) << "pid " << child << " still runs";
 }
 
