@@ -6,9 +6,9 @@
 // figures depend on the machine, so they are compared as placeholders.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,12 +72,34 @@ std::string replaced(std::string text, const std::string &from,
   return text;
 }
 
-// Times and memory figures as placeholders.
+// Times and memory figures as placeholders: "0.49 s" as "T s", "3.3 MiB"
+// as "M MiB".
 std::string without_figures(const std::string &report) {
-  static const std::regex seconds("[0-9]+\\.[0-9]+ s"),
-      mib("[0-9]+\\.[0-9] MiB");
-  return std::regex_replace(std::regex_replace(report, seconds, "T s"), mib,
-                            "M MiB");
+  auto digits_from = [&](std::size_t at) {
+    while (at < report.size() &&
+           std::isdigit(static_cast<unsigned char>(report[at])))
+      ++at;
+    return at;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < report.size();) {
+    std::size_t point = digits_from(i);
+    if (point == i) {
+      out += report[i++];
+      continue;
+    }
+    std::size_t end = point < report.size() && report[point] == '.'
+                          ? digits_from(point + 1)
+                          : point;
+    if (end > point + 1 && report.compare(end, 2, " s") == 0)
+      out += "T";
+    else if (end > point + 1 && report.compare(end, 4, " MiB") == 0)
+      out += "M";
+    else
+      out.append(report, i, end - i);
+    i = end;
+  }
+  return out;
 }
 
 void check_page(const std::string &file) {

@@ -163,8 +163,8 @@ void list_problems() {
 }
 
 int judge_program(const judge::options &opt) {
+  auto as = judged_as(opt); // checks the problem's name first
   const harness::problem &p = *harness::find_problem(opt.problem);
-  auto as = judged_as(opt);
   auto truth = truth_of(as);
   auto tests = collect_tests(opt, as.family);
   check_command(opt.command);
