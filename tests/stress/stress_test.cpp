@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/manifest.hpp"
 #include "harness/process.hpp"
 #include "tests/stress/stress_run.hpp"
 
@@ -257,30 +258,46 @@ TEST(Stress, TakesOptionsInAnyOrder) {
 }
 
 // The manifest as scripts read it: a header, then one line of seven
-// tab-separated fields per solver, saying which may end by their assertion
-// and which write the counter line.
+// tab-separated fields per solver, its allowed ends as the manifest writes
+// them and its rank as the truth, in manifest order.
 TEST(Stress, ListsTheSolversForScripts) {
   auto all = stress({"--list", "--format", "tsv"});
   ASSERT_EQ(all.status, 0) << all.err;
   std::istringstream lines(all.out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter");
+  EXPECT_EQ(line, "problem\tsolver\trole\tfamily\tfolder\tends\ttruth");
   std::vector<std::string> rows;
-  while (std::getline(lines, line)) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
-    rows.push_back(line);
+  while (std::getline(lines, line)) rows.push_back(line);
+  const auto &entries = harness::manifest();
+  ASSERT_EQ(rows.size(), entries.size()) << all.out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto &e = entries[i];
+    auto rank = harness::truth_rank(e.role);
+    EXPECT_EQ(rows[i], e.problem + "\t" + e.name + "\t" +
+                           std::string(harness::name_of(e.role)) + "\t" +
+                           e.family + "\t" + e.folder + "\t" +
+                           std::string(harness::name_of(e.ends)) + "\t" +
+                           (rank ? std::to_string(*rank) : "-"));
   }
-  EXPECT_EQ(rows.size(), 21u) << all.out;
-  for (const char *row :
-       {"ships\tfleet_count\treference\tcolumn\tships\t-\t-",
-        "trees\ttree_embed_2\tflawed\tembed\ttrees\t-\tcounter",
-        "trees\ttree_contains_3\talternative\tcontains\ttrees\t-\t-",
-        "removal_walk\tpick_walk\treference\tremoval_walk\tremoval_walk\t"
-        "assertion\t-",
-        "removal_walk\tpick_walk_2\talternative\tremoval_walk\tremoval_walk\t"
-        "assertion\t-"})
-    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  // What the scripts rely on: the assertion solvers, the flawed revision
+  // never the truth, and one best truth per problem, its reference.
+  EXPECT_NE(all.out.find("\tpick_walk\t"), std::string::npos);
+  for (const auto &row : rows) {
+    if (row.find("\tpick_walk") != std::string::npos) {
+      EXPECT_NE(row.find("\tassertion\t"), std::string::npos) << row;
+    }
+    if (row.find("\ttree_embed_2\t") != std::string::npos) {
+      EXPECT_EQ(row.substr(row.size() - 2), "\t-") << row;
+    }
+  }
+  for (const auto &problem : harness::problem_names()) {
+    int best = 0;
+    for (const auto &row : rows)
+      best += row.rfind(problem + "\t", 0) == 0 &&
+              row.substr(row.size() - 2) == "\t0";
+    EXPECT_EQ(best, 1) << problem;
+  }
   auto one = stress({"--format=tsv", "--list", "removal_walk"});
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3) << one.out;

@@ -52,16 +52,18 @@ void check_registry() {
 }
 
 // One line per solver after a header, for scripts: the tab-separated
-// fields problem, solver, role, family, folder, abort and counter.
+// fields problem, solver, role, family, folder, ends (as the manifest
+// writes them) and truth (the rank of the solver's answers as the truth
+// for the others, 0 best, "-" for never).
 void list_tsv(const stress::options &opt) {
-  std::cout << "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter\n";
+  std::cout << "problem\tsolver\trole\tfamily\tfolder\tends\ttruth\n";
   for (const auto &name : opt.problems)
     for (const auto &e : harness::solvers_of(name)) {
-      auto may = harness::allowance_of(e);
+      auto rank = harness::truth_rank(e.role);
       std::cout << e.problem << '\t' << e.name << '\t'
                 << harness::name_of(e.role) << '\t' << e.family << '\t'
-                << e.folder << '\t' << (may.assertion ? "assertion" : "-")
-                << '\t' << (may.counter ? "counter" : "-") << '\n';
+                << e.folder << '\t' << harness::name_of(e.ends) << '\t'
+                << (rank ? std::to_string(*rank) : "-") << '\n';
     }
 }
 
