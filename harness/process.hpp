@@ -1,149 +1,620 @@
-// Runs a program as a child process with the given standard input and
-// captures its standard output, standard error and exit status. Used by the
-// case-table runner, the differential tests and the stress tool.
+// Runs a program as a child process with the given standard input,
+// captures its standard output and standard error, and reports how the run
+// started and ended. Used by the case-table runner, the tests and the
+// stress tool, from many threads at once.
+//
+// Guarantees:
+// - A pipe, fork or exec that fails ends the run as start_failed with
+//   "could not start NAME: REASON"; the exec error comes from the child
+//   through a close-on-exec pipe, so it is never taken for an exit status.
+//   argv[0] without a '/' is looked up in PATH before the fork.
+// - The child leads a process group of its own. When the run ends, by
+//   itself or by a limit, the whole group is killed, so nothing it started
+//   outlives the run; only the child itself is reaped.
+// - Every descriptor opened for the run is closed on every path, and all
+//   are close-on-exec, so children started by other threads hold none.
+// - The child gets default signal actions and an empty signal mask.
+// - Input the child does not read never blocks the run.
+// Limits (run_limits), each ending the run by killing the group:
+// - wall_seconds: wall time since the fork (timed_out).
+// - cpu_seconds: user + system time of the group, polled from /proc, and
+//   RLIMIT_CPU of ceil(limit) + 1 s in the child as a backstop (timed_out).
+// - output_bytes: per captured stream; the capture keeps that many bytes
+//   (output_limit).
+// - memory_bytes: the group's summed resident memory, polled from /proc
+//   (memory_limit).
+// - address_space_bytes: RLIMIT_AS in the child; its failed allocations
+//   end the child as the child decides.
+// /proc is polled every 15 ms while a CPU or memory limit is set, every
+// 100 ms otherwise (for peak_rss_bytes). wait4's figures add the child's
+// own CPU time and peak resident set with those of the children it reaped;
+// its peak counts only when above this process's own peak, which the
+// child carries from the fork until its exec. A run that ends by itself after
+// passing the CPU or memory limit (between two polls, or as wait4 reports
+// it) is still reported as past that limit.
 #pragma once
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "harness/process_groups.hpp"
+#include "harness/process_usage.hpp"
 
 namespace harness {
 
+enum class run_end {
+  exited,
+  signalled,
+  timed_out,
+  output_limit,
+  memory_limit,
+  start_failed
+};
+
+struct run_limits {
+  double wall_seconds = 120;
+  double cpu_seconds = 0;               // 0: none
+  std::size_t output_bytes = 64u << 20; // per captured stream
+  std::size_t memory_bytes = 0;         // 0: none
+  std::size_t address_space_bytes = 0;  // 0: none
+};
+
 struct run_result {
-  std::string out;
-  std::string err;
-  int status = 0; // exit status when the program exited
-  int signal = 0; // terminating signal, 0 when it exited
-  bool timed_out = false;
-  double seconds = 0; // wall time of the run
+  std::string out, err;
+  run_end end = run_end::exited;
+  int status = 0;         // exit status when exited (127 when start_failed)
+  int signal = 0;         // terminating signal, also when the runner killed it
+  bool timed_out = false; // end == run_end::timed_out
+  bool cpu_limited = false; // timed out by the CPU limit, not the clock
+  std::string start_error;  // when start_failed; also copied to err
+  double seconds = 0;       // wall time
+  double cpu_seconds = 0;   // of the child and the children it reaped
+  std::size_t peak_rss_bytes = 0;
+  run_limits limits; // the limits of the run, for describe()
 };
 
 namespace detail {
+
+// A descriptor closed when it goes out of scope.
+class unique_fd {
+public:
+  unique_fd() = default;
+  explicit unique_fd(int fd) : fd_(fd) {}
+  unique_fd(unique_fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  unique_fd &operator=(unique_fd &&other) noexcept {
+    reset(std::exchange(other.fd_, -1));
+    return *this;
+  }
+  ~unique_fd() { reset(); }
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+private:
+  int fd_ = -1;
+};
+
+struct pipe_ends {
+  unique_fd read, write;
+};
+
+// A close-on-exec pipe with both ends above 2, so that the child's dup2
+// onto 0, 1 and 2 never overwrites another end. Returns 0 or an errno.
+inline int open_pipe(pipe_ends &p) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return errno;
+  p.read.reset(fds[0]);
+  p.write.reset(fds[1]);
+  for (unique_fd *end : {&p.read, &p.write}) {
+    if (end->get() > 2) continue;
+    int moved = fcntl(end->get(), F_DUPFD_CLOEXEC, 3);
+    if (moved < 0) return errno;
+    end->reset(moved);
+  }
+  return 0;
+}
+
+// The path to exec for `name`: itself when it holds a '/', otherwise the
+// first PATH entry where it is an executable file. Returns 0 or an errno:
+// EACCES when a file of that name exists but may not be run.
+inline int find_program(const std::string &name, std::string &path) {
+  if (name.empty()) return ENOENT;
+  if (name.find('/') != std::string::npos) {
+    path = name;
+    return 0;
+  }
+  const char *env = std::getenv("PATH");
+  const std::string dirs = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  int error = ENOENT;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    std::string dir = dirs.substr(start, end - start);
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      if (access(candidate.c_str(), X_OK) == 0) {
+        path = candidate;
+        return 0;
+      }
+      error = EACCES;
+    }
+    start = end + 1;
+  }
+  return error;
+}
+
+// Everything the child needs, built before the fork: between fork and
+// exec the child only makes async-signal-safe calls.
+struct child_plan {
+  std::string path;
+  std::vector<char *> args;
+  int in = -1, out = -1, err = -1, report = -1; // report: exec errno pipe
+  bool limit_cpu = false, limit_address_space = false;
+  rlimit cpu = {}, address_space = {};
+};
+
+// A soft limit of `value` (and the hard one a step above), never above
+// the current hard limit, which the child could not raise.
+inline rlimit lowered_limit(int resource, rlim_t value, rlim_t hard_step) {
+  rlimit now = {RLIM_INFINITY, RLIM_INFINITY};
+  getrlimit(resource, &now);
+  rlimit want = {value, value + hard_step};
+  if (now.rlim_max != RLIM_INFINITY) {
+    want.rlim_max = std::min(want.rlim_max, now.rlim_max);
+    want.rlim_cur = std::min(want.rlim_cur, now.rlim_max);
+  }
+  return want;
+}
+
+inline child_plan plan_child(const std::vector<std::string> &argv,
+                             const run_limits &limits) {
+  child_plan plan;
+  for (const auto &arg : argv)
+    plan.args.push_back(const_cast<char *>(arg.c_str()));
+  plan.args.push_back(nullptr);
+  if (limits.cpu_seconds > 0) {
+    auto seconds = static_cast<rlim_t>(std::ceil(limits.cpu_seconds)) + 1;
+    plan.limit_cpu = true;
+    plan.cpu = lowered_limit(RLIMIT_CPU, seconds, 1);
+  }
+  if (limits.address_space_bytes > 0) {
+    plan.limit_address_space = true;
+    plan.address_space =
+        lowered_limit(RLIMIT_AS, limits.address_space_bytes, 0);
+  }
+  return plan;
+}
+
+// Default actions for every signal, then an empty mask: the child starts
+// as a fresh program would, whatever the tool changed for itself.
+inline void reset_signals() {
+  struct sigaction default_action = {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &default_action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+[[noreturn]] inline void report_and_exit(int fd, int error) {
+  ssize_t ignored = write(fd, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
+
+// The child's side of the fork; async-signal-safe calls only.
+[[noreturn]] inline void exec_child(const child_plan &plan) {
+  setpgid(0, 0);
+  reset_signals();
+  if (dup2(plan.in, 0) < 0 || dup2(plan.out, 1) < 0 || dup2(plan.err, 2) < 0)
+    report_and_exit(plan.report, errno);
+  if ((plan.limit_cpu && setrlimit(RLIMIT_CPU, &plan.cpu) != 0) ||
+      (plan.limit_address_space &&
+       setrlimit(RLIMIT_AS, &plan.address_space) != 0))
+    report_and_exit(plan.report, errno);
+  execv(plan.path.c_str(), plan.args.data());
+  report_and_exit(plan.report, errno);
+}
+
+// The errno the child sent before exiting, or 0 once it has exec'd.
+inline int read_exec_report(int fd) {
+  int error = 0;
+  ssize_t n;
+  do n = read(fd, &error, sizeof error);
+  while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+inline int reap(pid_t pid, rusage &usage) {
+  int status = 0;
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+using run_clock = std::chrono::steady_clock;
+
+inline double seconds_since(run_clock::time_point start) {
+  return std::chrono::duration<double>(run_clock::now() - start).count();
+}
+
+inline run_result start_failure(const std::string &name, int error,
+                                run_clock::time_point start) {
+  run_result r;
+  r.end = run_end::start_failed;
+  r.status = 127; // what a caller that reads only the status sees
+  r.start_error = "could not start " + name + ": " + std::strerror(error);
+  r.err = r.start_error;
+  r.seconds = seconds_since(start);
+  return r;
+}
+
+// Whether the child has ended, without reaping it: its pid and group stay
+// reserved until reap(), so killing the group never reaches a stranger.
+inline bool child_ended(pid_t pid) {
+  siginfo_t info = {};
+  return waitid(P_PID, static_cast<id_t>(pid), &info,
+                WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid;
+}
+
+inline int open_pidfd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
+// The running child, its pipes and what the runner has seen of it.
+struct run_watch {
+  const run_limits &limits;
+  const std::string &input;
+  run_result &result;
+  pid_t pid;
+  unique_fd in, out, err, pidfd;
+  std::size_t written = 0;
+  bool ended = false; // the child has exited; its group is killed
+  group_usage peak;   // highest polled figures
+  run_clock::time_point deadline, next_poll;
+};
+
+inline void feed(run_watch &w) {
+  ssize_t n =
+      write(w.in.get(), w.input.data() + w.written, w.input.size() - w.written);
+  if (n > 0) w.written += static_cast<std::size_t>(n);
+  if ((n < 0 && errno != EAGAIN && errno != EINTR) ||
+      w.written == w.input.size())
+    w.in.reset();
+}
+
+// Reads what `fd` has into `to`; false once `to` would pass `cap`.
+inline bool drain(unique_fd &fd, std::string &to, std::size_t cap) {
+  char buffer[1 << 16];
+  ssize_t n = read(fd.get(), buffer, sizeof buffer);
+  if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) fd.reset();
+  if (n <= 0) return true;
+  std::size_t room = cap - to.size();
+  to.append(buffer, std::min(room, static_cast<std::size_t>(n)));
+  return static_cast<std::size_t>(n) <= room;
+}
+
+// Polls the group's usage; the limit it has passed, if any.
+inline bool usage_passed_limit(run_watch &w, run_end &end) {
+  group_usage now = measure_group(w.pid);
+  w.peak.rss_bytes = std::max(w.peak.rss_bytes, now.rss_bytes);
+  w.peak.cpu_seconds = std::max(w.peak.cpu_seconds, now.cpu_seconds);
+  if (w.limits.memory_bytes > 0 && now.rss_bytes > w.limits.memory_bytes) {
+    end = run_end::memory_limit;
+    return true;
+  }
+  if (w.limits.cpu_seconds > 0 && now.cpu_seconds >= w.limits.cpu_seconds) {
+    end = run_end::timed_out;
+    w.result.cpu_limited = true;
+    return true;
+  }
+  return false;
+}
+
+inline std::chrono::milliseconds poll_interval(const run_limits &limits) {
+  bool tight = limits.memory_bytes > 0 || limits.cpu_seconds > 0;
+  return std::chrono::milliseconds(tight ? 15 : 100);
+}
+
+// How long poll() may wait: until the deadline, or the next usage poll
+// while the child runs (at most 10 ms without a pidfd to wake it).
+inline int wait_ms(const run_watch &w, run_clock::time_point now) {
+  auto until = w.ended ? w.deadline : std::min(w.deadline, w.next_poll);
+  auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+  if (!w.ended && !w.pidfd) ms = std::min<long long>(ms, 10);
+  return static_cast<int>(std::max<long long>(ms, 0));
+}
+
+// One poll() over the pipes (and the pidfd); false when a stream passed
+// its cap.
+inline bool pump_once(run_watch &w, int timeout_ms) {
+  pollfd fds[4];
+  int count = 0;
+  if (w.in) fds[count++] = {w.in.get(), POLLOUT, 0};
+  if (w.out) fds[count++] = {w.out.get(), POLLIN, 0};
+  if (w.err) fds[count++] = {w.err.get(), POLLIN, 0};
+  if (w.pidfd && !w.ended) fds[count++] = {w.pidfd.get(), POLLIN, 0};
+  if (poll(fds, count, timeout_ms) <= 0) return true;
+  const std::size_t cap = w.limits.output_bytes;
+  for (int i = 0; i < count; ++i) {
+    if (fds[i].revents == 0) continue;
+    int fd = fds[i].fd;
+    if (w.in && fd == w.in.get()) feed(w);
+    if (w.out && fd == w.out.get() && !drain(w.out, w.result.out, cap))
+      return false;
+    if (w.err && fd == w.err.get() && !drain(w.err, w.result.err, cap))
+      return false;
+  }
+  return true;
+}
+
+// Runs the child to its end: the child's exit with both streams read to
+// their end (`exited` returned), or the limit that stopped it. Once the
+// child has exited its group is killed at once, so a grandchild holding
+// the pipes cannot keep the run going.
+inline run_end watch(run_watch &w) {
+  if (w.input.empty()) w.in.reset();
+  run_end end = run_end::exited;
+  while (true) {
+    if (!w.ended && child_ended(w.pid)) {
+      w.ended = true;
+      kill(-w.pid, SIGKILL);
+    }
+    if (w.ended && !w.out && !w.err) return run_end::exited;
+    auto now = run_clock::now();
+    if (now >= w.deadline)
+      return w.ended ? run_end::exited : run_end::timed_out;
+    if (!w.ended && now >= w.next_poll) {
+      if (usage_passed_limit(w, end)) return end;
+      w.next_poll = now + poll_interval(w.limits);
+    }
+    if (!pump_once(w, wait_ms(w, now))) return run_end::output_limit;
+  }
+}
+
+// How the reaped child ended by itself, or past a limit it passed between
+// two polls (as wait4's figures show).
+inline run_end own_end(const run_result &r, int wstatus) {
+  if (r.limits.memory_bytes > 0 && r.peak_rss_bytes > r.limits.memory_bytes)
+    return run_end::memory_limit;
+  if (r.limits.cpu_seconds > 0 && r.cpu_seconds > r.limits.cpu_seconds)
+    return run_end::timed_out;
+  return WIFSIGNALED(wstatus) ? run_end::signalled : run_end::exited;
+}
+
+// wait4's peak resident set counts the memory the child had from this
+// process at the fork, up to this process's own peak, so only a higher
+// figure tells of the child.
+inline std::size_t child_peak_rss(const rusage &usage, std::size_t own_peak) {
+  auto bytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  return bytes > own_peak ? bytes : 0;
+}
+
+inline void record_end(run_result &r, run_end end, int wstatus,
+                       const rusage &usage, const group_usage &peak,
+                       std::size_t own_peak) {
+  if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) r.signal = WTERMSIG(wstatus);
+  auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
+  r.cpu_seconds = std::max(seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                           peak.cpu_seconds);
+  r.peak_rss_bytes = std::max(child_peak_rss(usage, own_peak), peak.rss_bytes);
+  r.end = end == run_end::exited ? own_end(r, wstatus) : end;
+  if (r.end == run_end::timed_out && end == run_end::exited)
+    r.cpu_limited = true;
+  r.timed_out = r.end == run_end::timed_out;
+}
+
+// The three stream pipes and the exec report pipe, with errno 0 when all
+// opened.
+struct run_pipes {
+  pipe_ends in, out, err, report;
+  int error = 0;
+  run_pipes() {
+    for (pipe_ends *p : {&in, &out, &err, &report})
+      if (error == 0) error = open_pipe(*p);
+  }
+};
+
+// Forks with every signal blocked, so that neither a handler of the tool
+// runs in the child before exec nor an interrupt falls between the fork
+// and the group's registration. Returns the pid (or -1 with errno) and
+// the registration slot.
+inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  pid_t pid = fork();
+  if (pid == 0) exec_child(plan);
+  int error = errno;
+  if (pid > 0) {
+    setpgid(pid, pid); // also done by the child: whichever runs first
+    slot = register_group(pid);
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  errno = error;
+  return pid;
+}
 
 inline void set_nonblocking(int fd) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-// Feeds `input` to `in_fd` and drains `out_fd` / `err_fd` until both close
-// or the deadline passes. Returns false on time-out.
-inline bool pump(int in_fd, int out_fd, int err_fd, const std::string &input,
-                 run_result &result,
-                 std::chrono::steady_clock::time_point deadline) {
-  std::size_t written = 0;
-  if (input.empty()) {
-    close(in_fd);
-    in_fd = -1;
-  }
-  char buffer[1 << 16];
-  while (out_fd >= 0 || err_fd >= 0) {
-    pollfd fds[3];
-    int count = 0;
-    if (in_fd >= 0) fds[count++] = {in_fd, POLLOUT, 0};
-    if (out_fd >= 0) fds[count++] = {out_fd, POLLIN, 0};
-    if (err_fd >= 0) fds[count++] = {err_fd, POLLIN, 0};
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    int ready = poll(fds, count, static_cast<int>(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) continue;
-    for (int i = 0; i < count; ++i) {
-      if (fds[i].revents == 0) continue;
-      int fd = fds[i].fd;
-      if (fd == in_fd) {
-        ssize_t n = write(fd, input.data() + written, input.size() - written);
-        if (n > 0) written += static_cast<std::size_t>(n);
-        if (n < 0 && errno != EAGAIN) written = input.size();
-        if (written == input.size()) {
-          close(in_fd);
-          in_fd = -1;
-        }
-        continue;
-      }
-      ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        (fd == out_fd ? result.out : result.err).append(buffer, n);
-      } else if (n == 0 || errno != EAGAIN) {
-        close(fd);
-        (fd == out_fd ? out_fd : err_fd) = -1;
-      }
-    }
-  }
-  if (in_fd >= 0) close(in_fd);
-  return true;
-}
-
 } // namespace detail
 
-// Runs `argv[0]` (a path) with `argv`, feeding `input`; kills it after
-// `timeout_seconds`.
+inline run_result run_program(const std::vector<std::string> &argv,
+                              const std::string &input,
+                              const run_limits &limits) {
+  using namespace detail;
+  const auto start = run_clock::now();
+  const std::string name = argv.empty() ? "" : argv[0];
+  child_plan plan = plan_child(argv, limits);
+  if (int error = find_program(name, plan.path))
+    return start_failure(name, error, start);
+  run_pipes pipes;
+  if (pipes.error) return start_failure(name, pipes.error, start);
+  plan.in = pipes.in.read.get();
+  plan.out = pipes.out.write.get();
+  plan.err = pipes.err.write.get();
+  plan.report = pipes.report.write.get();
+  std::size_t slot = group_slots;
+  pid_t pid = fork_child(plan, slot);
+  if (pid < 0) return start_failure(name, errno, start);
+  const std::size_t own_peak = own_peak_rss(); // after the fork: an upper bound
+  for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report}) p->write.reset();
+  pipes.in.read.reset();
+  run_result result;
+  result.limits = limits;
+  rusage usage = {};
+  if (int error = read_exec_report(pipes.report.read.get())) {
+    unregister_group(slot);
+    reap(pid, usage);
+    return start_failure(name, error, start);
+  }
+  signal(SIGPIPE, SIG_IGN); // a child that stops reading fails the write
+  for (pipe_ends *p : {&pipes.out, &pipes.err}) set_nonblocking(p->read.get());
+  set_nonblocking(pipes.in.write.get());
+  run_watch w{limits,
+              input,
+              result,
+              pid,
+              std::move(pipes.in.write),
+              std::move(pipes.out.read),
+              std::move(pipes.err.read),
+              unique_fd(open_pidfd(pid)),
+              0,
+              false,
+              {},
+              start + std::chrono::duration_cast<run_clock::duration>(
+                          std::chrono::duration<double>(limits.wall_seconds)),
+              start + poll_interval(limits)};
+  run_end end = watch(w);
+  kill(-pid, SIGKILL); // nothing the child started outlives the run
+  if (end != run_end::exited) kill(pid, SIGKILL); // even if it left the group
+  unregister_group(slot);
+  int wstatus = reap(pid, usage);
+  result.seconds = seconds_since(start);
+  record_end(result, end, wstatus, usage, w.peak, own_peak);
+  return result;
+}
+
+// Runs `argv` (argv[0] a path, or a name looked up in PATH) with `input`;
+// kills it after `timeout_seconds`, with the other limits at their
+// defaults.
 inline run_result run_program(const std::vector<std::string> &argv,
                               const std::string &input,
                               double timeout_seconds = 120) {
-  run_result result;
-  int in_pipe[2], out_pipe[2], err_pipe[2];
-  // Close-on-exec, so a child started by another thread at the same time
-  // does not hold these pipes open (dup2 clears the flag on 0, 1 and 2).
-  if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) ||
-      pipe2(err_pipe, O_CLOEXEC)) {
-    result.status = 127;
-    result.err = "pipe failed";
-    return result;
-  }
-  // Built before the fork: in a process with threads the child may only
-  // make async-signal-safe calls until it execs.
-  std::vector<char *> args;
-  for (const auto &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
-  args.push_back(nullptr);
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    dup2(err_pipe[1], 2);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1],
-                   err_pipe[0], err_pipe[1]})
-      close(fd);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  signal(SIGPIPE, SIG_IGN);
-  detail::set_nonblocking(in_pipe[1]);
-  detail::set_nonblocking(out_pipe[0]);
-  detail::set_nonblocking(err_pipe[0]);
-  auto deadline =
-      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(timeout_seconds));
-  if (!detail::pump(in_pipe[1], out_pipe[0], err_pipe[0], input, result,
-                    deadline)) {
-    result.timed_out = true;
-    kill(pid, SIGKILL);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
-  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
-  return result;
+  run_limits limits;
+  limits.wall_seconds = timeout_seconds;
+  return run_program(argv, input, limits);
 }
 
 inline run_result run_program(const std::string &path, const std::string &input,
                               double timeout_seconds = 120) {
   return run_program(std::vector<std::string>{path}, input, timeout_seconds);
+}
+
+// "SIGSEGV", "SIGABRT", ...; "signal N" for a number without a name here.
+inline std::string signal_name(int sig) {
+  static const std::pair<int, const char *> names[] = {
+      {SIGHUP, "SIGHUP"},   {SIGINT, "SIGINT"},       {SIGQUIT, "SIGQUIT"},
+      {SIGILL, "SIGILL"},   {SIGTRAP, "SIGTRAP"},     {SIGABRT, "SIGABRT"},
+      {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},       {SIGKILL, "SIGKILL"},
+      {SIGUSR1, "SIGUSR1"}, {SIGSEGV, "SIGSEGV"},     {SIGUSR2, "SIGUSR2"},
+      {SIGPIPE, "SIGPIPE"}, {SIGALRM, "SIGALRM"},     {SIGTERM, "SIGTERM"},
+      {SIGCHLD, "SIGCHLD"}, {SIGCONT, "SIGCONT"},     {SIGSTOP, "SIGSTOP"},
+      {SIGTSTP, "SIGTSTP"}, {SIGTTIN, "SIGTTIN"},     {SIGTTOU, "SIGTTOU"},
+      {SIGURG, "SIGURG"},   {SIGXCPU, "SIGXCPU"},     {SIGXFSZ, "SIGXFSZ"},
+      {SIGPROF, "SIGPROF"}, {SIGVTALRM, "SIGVTALRM"}, {SIGWINCH, "SIGWINCH"},
+      {SIGIO, "SIGIO"},     {SIGPWR, "SIGPWR"},       {SIGSYS, "SIGSYS"},
+  };
+  for (const auto &[number, text] : names)
+    if (number == sig) return text;
+  return "signal " + std::to_string(sig);
+}
+
+namespace detail {
+
+// "64 MiB", "512 KiB" or "1000 bytes", whichever is exact.
+inline std::string size_text(std::size_t bytes) {
+  constexpr std::size_t kib = 1024, mib = kib * kib;
+  if (bytes >= mib && bytes % mib == 0)
+    return std::to_string(bytes / mib) + " MiB";
+  if (bytes >= kib && bytes % kib == 0)
+    return std::to_string(bytes / kib) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+inline std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
+  return text;
+}
+
+} // namespace detail
+
+// How the run ended, in one line.
+inline std::string describe(const run_result &r) {
+  switch (r.end) {
+  case run_end::exited:
+    return "exit status " + std::to_string(r.status);
+  case run_end::signalled:
+    return "killed by " + signal_name(r.signal);
+  case run_end::timed_out:
+    if (r.cpu_limited)
+      return "timed out after " + detail::seconds_text(r.limits.cpu_seconds) +
+             " of CPU time";
+    return "timed out after " + detail::seconds_text(r.limits.wall_seconds);
+  case run_end::output_limit:
+    return "output limit of " + detail::size_text(r.limits.output_bytes) +
+           " passed";
+  case run_end::memory_limit:
+    return "memory limit of " + detail::size_text(r.limits.memory_bytes) +
+           " passed";
+  case run_end::start_failed:
+    return r.start_error;
+  }
+  return "unknown end";
+}
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so
+// that no descriptor the tool opens later lands there.
+inline void ensure_standard_fds() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", O_RDWR); // the lowest free: fd itself
+    if (opened > fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
 }
 
 } // namespace harness

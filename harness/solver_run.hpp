@@ -36,19 +36,22 @@ struct clean_output {
 // Runs the solver NAME on `input` and expects it to end by itself with an
 // answer, as the harness's rule allows it (status 0, standard error empty
 // or only its counter line); returns both streams. Failures name the
-// solver, say how it ended and show the input.
+// solver, say how it ended and show the input; a run the runner stopped
+// or could not start fails with the runner's account of it.
 inline clean_output run_clean_with_stderr(const std::string &name,
                                           const std::string &input,
                                           double timeout_seconds = 120) {
   auto r = run_program(solver_path(name), input, timeout_seconds);
   const std::string shown = shown_input(input);
-  EXPECT_FALSE(r.timed_out) << name << " timed out on:\n" << shown;
-  if (!r.timed_out) {
+  if (r.end == run_end::exited || r.end == run_end::signalled) {
     auto end = judge_end(name, r.status, r.signal, r.err);
     EXPECT_EQ(end.kind, end_kind::answered)
         << name << ": " << end.what << "\ninput:\n"
         << shown;
+  } else {
+    ADD_FAILURE() << name << ": " << describe(r) << ", input:\n" << shown;
   }
+  if (r.end == run_end::start_failed) r.err.clear(); // reported just above
   return {r.out, r.err};
 }
 

@@ -1,0 +1,97 @@
+// What a process group uses right now, read from /proc: the sum over its
+// living members of the resident set and of the CPU time (user + system,
+// the member's own and that of the children it has reaped). Shared pages
+// count once per member, so the figure may exceed what the machine spends.
+// Cost: one read of /proc/PID/stat per process on the machine (a few ms
+// with a few hundred processes).
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace harness {
+
+struct group_usage {
+  std::size_t rss_bytes = 0;
+  double cpu_seconds = 0;
+};
+
+namespace detail {
+
+// Reads /proc/PID/stat into `line` (NUL-terminated); false when the
+// process is gone.
+inline bool read_stat(const char *pid, char *line, std::size_t size) {
+  char path[sizeof(dirent::d_name) + 16];
+  std::snprintf(path, sizeof path, "/proc/%s/stat", pid);
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ssize_t n = read(fd, line, size - 1);
+  close(fd);
+  if (n <= 0) return false;
+  line[n] = '\0';
+  return true;
+}
+
+// Adds the figures of one stat line to `usage` when the process is in
+// group `pgid`. The command name (field 2) may hold spaces and
+// parentheses, so the fields are counted from its last ')'.
+inline void add_stat_line(const char *line, pid_t pgid, group_usage &usage) {
+  const char *p = std::strrchr(line, ')');
+  if (!p || p[1] != ' ' || !p[2]) return;
+  p += 3; // past ") " and the state letter (field 3)
+  long long field[25] = {};
+  for (int i = 4; i <= 24; ++i) {
+    char *end = nullptr;
+    field[i] = std::strtoll(p, &end, 10);
+    if (end == p) return;
+    p = end;
+  }
+  if (field[5] != pgid) return;
+  static const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  static const long long page = sysconf(_SC_PAGESIZE);
+  usage.cpu_seconds += (field[14] + field[15] + field[16] + field[17]) / ticks;
+  if (field[24] > 0)
+    usage.rss_bytes += static_cast<std::size_t>(field[24] * page);
+}
+
+} // namespace detail
+
+// The current usage of the processes in group `pgid`.
+inline group_usage measure_group(pid_t pgid) {
+  group_usage usage;
+  DIR *proc = opendir("/proc");
+  if (!proc) return usage;
+  char line[1024];
+  while (dirent *entry = readdir(proc)) {
+    if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+    if (detail::read_stat(entry->d_name, line, sizeof line))
+      detail::add_stat_line(line, pgid, usage);
+  }
+  closedir(proc);
+  return usage;
+}
+
+} // namespace harness
+
+namespace harness::detail {
+
+// The peak resident set of this process so far (VmHWM), 0 when unknown.
+inline std::size_t own_peak_rss() {
+  int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[4096];
+  ssize_t n = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (n <= 0) return 0;
+  text[n] = '\0';
+  const char *line = std::strstr(text, "VmHWM:");
+  return line ? std::strtoull(line + 6, nullptr, 10) * 1024 : 0;
+}
+
+} // namespace harness::detail
