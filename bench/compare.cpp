@@ -30,6 +30,7 @@
 
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
+#include "harness/process.hpp"
 
 namespace {
 
@@ -117,6 +118,7 @@ void judge(const harness::problem &p, std::vector<answer> &answers) {
 } // namespace
 
 int main(int argc, char **argv) {
+  harness::ensure_standard_fds();
   if (argc < 3 || (argc - 3) % 3 != 0) {
     std::cerr << "usage: compare PROBLEM INPUT [NAME STATUS OUTPUT]...\n";
     return 2;
@@ -137,5 +139,9 @@ int main(int argc, char **argv) {
   }
   judge(*p, answers);
   for (const auto &a : answers) std::cout << a.name << " " << a.verdict << "\n";
+  if (!std::cout.flush()) {
+    std::cerr << "compare: cannot write the verdicts\n";
+    return 2;
+  }
   return 0;
 }
