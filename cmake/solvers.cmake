@@ -96,6 +96,7 @@ function(add_solver name)
 endfunction()
 
 function(add_tool name)
+  solvers_claim_cores_at_end()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE harness)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_BIN_DIR})
@@ -103,6 +104,7 @@ endfunction()
 
 # A GoogleTest executable TARGET from SOURCE..., run from build/tests/.
 function(add_gtest_executable target)
+  solvers_claim_cores_at_end()
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE harness GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE SOLVER_BIN_DIR="${SOLVER_BIN_DIR}"

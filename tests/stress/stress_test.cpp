@@ -489,9 +489,13 @@ TEST(Stress, HoldsUpUnderWhatThePlatformGives) {
   auto few =
       shell("prlimit --nofile=40 " + args +
             " --cases 40 --jobs 1 --timeout 0.05 --replace pick_walk=" + hang);
-  EXPECT_EQ(last_line(few.out), "FAILED: pick_walk (reference) timed out")
+  EXPECT_EQ(few.status, 1) << few.err;
+  EXPECT_EQ(
+      last_line(few.out).rfind("FAILED: pick_walk (reference) timed out", 0),
+      0u)
       << few.out << few.err;
-  EXPECT_EQ(few.err.find("could not start"), std::string::npos) << few.err;
+  for (const char *fault : {"could not start", "Too many open files"})
+    EXPECT_EQ((few.out + few.err).find(fault), std::string::npos) << few.err;
   if (sanitized()) return;
   auto threads =
       shell("prlimit --as=300000000 " + args + " --cases 200 --jobs 100");

@@ -100,7 +100,9 @@ inline const char *usage_text =
     "assertion report; any other end is a fault.\n"
     "Exit status: 0 when every answer was checked and differs at most as\n"
     "documented; 1 on a disagreement, a case not compared or a time-out of\n"
-    "a solver that is not a slow revision; 2 on a usage error.\n";
+    "a solver that is not a slow revision; 2 on a usage error, a solver\n"
+    "that is not built or cannot start, a worker thread that cannot start\n"
+    "or a report that cannot be written (one line \"stress: ...\").\n";
 
 // Number of cores this process may run on.
 inline int core_count() {
