@@ -138,6 +138,9 @@ def bench_run(build, tmp):
         floor, median = float(r["floor_s"] or 0), float(r["median_s"])
         check(floor > 0 and abs(float(r["x_floor"]) - median / floor) <=
               0.01 * median / floor, "no floor or a wrong x floor: %s" % r)
+    if os.path.exists("/proc/loadavg"):
+        check(all(float(r["load_before"]) >= 0 and float(r["load_after"]) >= 0
+                  for r in rows), "no load averages in the rows: %s" % rows)
     bad = run(command[:2] + ["--no-build", "--build", build, "nosuch"])
     check(bad.returncode == 2 and "nosuch" in bad.stderr and
           "Traceback" not in bad.stderr, "an unknown name is not an error")
@@ -192,6 +195,9 @@ def bench_report(tmp, csv_path):
           "no section headed by the problem's name:\n" + block)
     check("From `../results.csv`" in block and "× floor" in block,
           "the table names no CSV or lacks the floor:\n" + block)
+    check(("1-minute load average" in block) ==
+          os.path.exists("/proc/loadavg") and "shared with" not in block,
+          "the load the rows measured is not what the page says:\n" + block)
     if "no matplotlib" in result.stderr:
         print("matplotlib is missing: the plot is not checked")
         check("![" not in block, "a link to a plot that was not drawn")
@@ -209,12 +215,16 @@ def bench_report(tmp, csv_path):
     with open(fixed, "w", newline="") as f:
         writer = csv.DictWriter(f, rows[0].keys(), lineterminator="\n")
         writer.writeheader()
-        writer.writerows(dict(r, ladder="fixed") for r in rows)
+        # Rows without load averages, as bench/run wrote them before: the
+        # page then says nothing of the load.
+        writer.writerows(dict(r, ladder="fixed", load_before="",
+                              load_after="") for r in rows)
     shutil.rmtree(os.path.join(tmp, "docs", "bench"), ignore_errors=True)
     result, _, block = report_command(tmp, "--csv", fixed)
     check(result.returncode == 0 and "| size axis |" not in block and
           "![" not in block and "\n### removal_walk\n" in block and
-          len(rows_of(block, "removal_walk_zigzag_")) == 4,
+          len(rows_of(block, "removal_walk_zigzag_")) == 4 and
+          "load average" not in block,
           "fixed rows only: an empty table or a dead link:\n" + block)
     with open(os.path.join(tmp, "bad.csv"), "w") as f:
         f.write("problem,size\nremoval_walk,12500\n")

@@ -11,7 +11,10 @@
 # `< examples/` becomes `< DOCDIR/examples/` and links to `../examples/`
 # become links to `examples/` (the examples are installed in DOCDIR). A
 # directory is written relative to the prefix when it lies there, else as
-# the absolute path it has once installed (without DESTDIR).
+# the absolute path it has once installed (without DESTDIR). A passage
+# that runs only in a source checkout, from a line
+# "<!-- source tree only -->" to a line "<!-- end of source tree only -->"
+# (with one blank line after it), is left out of the installed page.
 cmake_policy(VERSION 3.25)
 
 # DIR as the installed pages name it.
@@ -28,9 +31,39 @@ function(solvers_dir_from_prefix dir out)
   set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
+# TEXT without its source-tree passages, into OUT.
+function(solvers_without_source_passages text out)
+  set(begin "\n<!-- source tree only -->\n")
+  set(end "\n<!-- end of source tree only -->\n")
+  string(LENGTH "${end}" end_length)
+  set(page "\n${text}")
+  while(TRUE)
+    string(FIND "${page}" "${begin}" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    math(EXPR keep "${at} + 1")
+    string(SUBSTRING "${page}" 0 ${keep} head)
+    string(SUBSTRING "${page}" ${at} -1 rest)
+    string(FIND "${rest}" "${end}" stop)
+    if(stop EQUAL -1)
+      message(FATAL_ERROR "a page has a source-tree passage without its end")
+    endif()
+    math(EXPR stop "${stop} + ${end_length}")
+    string(SUBSTRING "${rest}" ${stop} -1 rest)
+    if(rest MATCHES "^\n")
+      string(SUBSTRING "${rest}" 1 -1 rest)
+    endif()
+    set(page "${head}${rest}")
+  endwhile()
+  string(SUBSTRING "${page}" 1 -1 page)
+  set(${out} "${page}" PARENT_SCOPE)
+endfunction()
+
 # The text of a source page as installed, with the solvers in BIN and the
 # documentation in DOC as the commands name them.
 function(solvers_installed_page text bin doc out)
+  solvers_without_source_passages("${text}" text)
   # A leading newline lets the patterns treat the start of the page as the
   # start of a line; `build/bin/` inside a longer path is left alone.
   set(page "\n${text}")

@@ -22,12 +22,21 @@
 // nothing else in a solver reads it. A block is complete when it is full or
 // the input has ended, so these solvers read their whole input before they
 // write, as they do anyway. The bytes read and every message stay the same.
+//
+// A read that fails (standard input is a directory, or an I/O error) is not
+// the end of the input: it ends the program with "cannot read standard
+// input: REASON" (fail_input). A block that comes back short is where C
+// stdio shows such an error; an unsynchronised stream's own buffer throws
+// std::ios_base::failure, which the runner turns into the same message, and
+// formatted extraction of a word reports it as badbit.
 #pragma once
 
 #include <ext/stdio_sync_filebuf.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -188,10 +197,20 @@ private:
     if (ended_) return eof;
     const std::streamsize got = source_->sgetn(
         block_.get(), static_cast<std::streamsize>(block_bytes_));
+    if (got < static_cast<std::streamsize>(block_bytes_)) [[unlikely]]
+      check_source();
     pos_ = block_.get();
     end_ = pos_ + (got > 0 ? got : 0);
     ended_ = got <= 0;
     return ended_ ? eof : static_cast<unsigned char>(*pos_);
+  }
+
+  // After a short block: ends the run when C stdio beneath the source
+  // failed to read, which a short block alone does not tell from the end.
+  [[gnu::cold, gnu::noinline]] void check_source() const {
+    const int error = errno;
+    auto *stdio = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char> *>(source_);
+    if (stdio != nullptr && std::ferror(stdio->file()) != 0) fail_input(error);
   }
 
   std::streambuf *source_ = nullptr;
@@ -273,7 +292,10 @@ void read_word(std::istream &in, What &&what, std::string &word) {
     else
       return static_cast<bool>(in >> word);
   });
-  if (!found) detail::fail_ended(detail::name_of(what));
+  if (!found) [[unlikely]] {
+    if (in.bad()) fail_input(errno); // the stream's buffer failed to read
+    detail::fail_ended(detail::name_of(what));
+  }
 }
 
 template <class What> std::string read_word(std::istream &in, What &&what) {

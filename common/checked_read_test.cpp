@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ext/stdio_sync_filebuf.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -247,6 +254,54 @@ TEST(BlockInput, NumbersAcrossBlockEnds) {
                 exactly("reader: y is \"12345678901234567890...\", not a "
                         "32-bit integer"));
   }
+}
+
+// A stream buffer whose reads fail as a file's do: errno is set, then the
+// failure is thrown.
+struct failing_buffer : std::streambuf {
+  int_type underflow() override {
+    errno = EIO;
+    throw std::ios_base::failure("read failed",
+                                 std::error_code(EIO, std::system_category()));
+  }
+};
+
+// A read that fails is not the end of the input, whichever way it shows:
+// C stdio's error flag behind a short block (here a directory read as a
+// file), or the badbit that extracting a word sets when its buffer throws.
+// The message names no case; an empty file still just ends.
+TEST(CheckedRead, FailedReadIsNotTheEndOfTheInput) {
+  common::program_name = "reader";
+  const std::string cannot = "reader: cannot read standard input: ";
+  std::FILE *directory = std::fopen("/", "r");
+  ASSERT_NE(directory, nullptr);
+  __gnu_cxx::stdio_sync_filebuf<char> unreadable(directory);
+  common::block_input blocks(&unreadable);
+  EXPECT_EXIT(
+      {
+        common::case_number = 4;
+        common::detail::read_integer<std::int32_t>(blocks, "the x");
+      },
+      testing::ExitedWithCode(1), exactly(cannot + "Is a directory"));
+  std::fclose(directory);
+
+  std::FILE *empty = std::tmpfile();
+  ASSERT_NE(empty, nullptr);
+  __gnu_cxx::stdio_sync_filebuf<char> ended(empty);
+  common::block_input empty_blocks(&ended);
+  EXPECT_EXIT(common::detail::read_integer<std::int32_t>(empty_blocks, "the x"),
+              testing::ExitedWithCode(1),
+              exactly("reader: input ended before the x"));
+  std::fclose(empty);
+
+  failing_buffer failing;
+  std::istream in(&failing);
+  EXPECT_EXIT(
+      {
+        common::case_number = 2;
+        common::read_word(in, "the word");
+      },
+      testing::ExitedWithCode(1), exactly(cannot + "Input/output error"));
 }
 
 } // namespace

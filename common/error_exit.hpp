@@ -1,6 +1,7 @@
 // The error exit shared by every solver: "NAME: [case K: ]message" on
-// standard error, exit status 1. Safe to call from any thread and at any
-// recursion depth.
+// standard error, exit status 1; and the messages of an input that cannot
+// be read and of an answer that cannot be written. Safe to call from any
+// thread and at any recursion depth.
 #pragma once
 
 #include <cerrno>
@@ -35,6 +36,15 @@ fail(const std::string &message) {
   }
   std::fflush(stderr);
   std::_Exit(1);
+}
+
+// Ends the process with "NAME: cannot read standard input: REASON", REASON
+// that of `error` (EIO when none is known). An unreadable input is not the
+// fault of the case being read, so no case is named.
+[[noreturn, gnu::cold, gnu::noinline]] inline void fail_input(int error) {
+  case_number = 0;
+  fail(std::string("cannot read standard input: ") +
+       std::strerror(error != 0 ? error : EIO));
 }
 
 // Flushes standard output (the C++ stream and C stdio beneath it) and ends

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "common/error_exit.hpp"
 
@@ -37,6 +38,15 @@ inline void full_console_setup() {
 
 namespace detail {
 
+// The reason of a failed read as a stream buffer throws it: the errno
+// value it carries, or 0 when it carries none.
+inline int read_error(const std::ios_base::failure &error) {
+  const std::error_code code = error.code();
+  const bool system = code.category() == std::system_category() ||
+                      code.category() == std::generic_category();
+  return system ? code.value() : 0;
+}
+
 struct body_call {
   int (*body)();
   int status;
@@ -49,6 +59,8 @@ inline void *run_body(void *arg) {
     finish_output();
   } catch (const std::bad_alloc &) {
     fail("out of memory");
+  } catch (const std::ios_base::failure &error) {
+    fail_input(read_error(error));
   } catch (const std::exception &error) {
     fail(std::string("unexpected error: ") + error.what());
   }
@@ -58,7 +70,9 @@ inline void *run_body(void *arg) {
 } // namespace detail
 
 // Runs `body` on a thread with a 256 MiB stack, checks that its output was
-// written (finish_output) and returns its status.
+// written (finish_output) and returns its status. A read that the standard
+// input's buffer reports by throwing ends the run with "cannot read
+// standard input: REASON".
 // `name` is the deliverable's name, used by every error message.
 inline int run_on_large_stack(const char *name, int (*body)()) {
   program_name = name;

@@ -15,23 +15,26 @@
 //   are close-on-exec, so children started by other threads hold none.
 // - The child gets default signal actions and an empty signal mask.
 // - Input the child does not read never blocks the run.
+// - A run that ends by itself keeps exactly what it wrote, its exit
+//   status or signal, and its wall time.
 // Limits (run_limits), each ending the run by killing the group:
-// - wall_seconds: wall time since the fork (timed_out).
+// - wall_seconds: wall time from the start (timed_out).
 // - cpu_seconds: user + system time of the group, polled from /proc, and
-//   RLIMIT_CPU of ceil(limit) + 1 s in the child as a backstop (timed_out).
+//   RLIMIT_CPU of ceil(limit) + 1 s in the child as a backstop (timed_out,
+//   with cpu_limited set).
 // - output_bytes: per captured stream; the capture keeps that many bytes
 //   (output_limit).
 // - memory_bytes: the group's summed resident memory, polled from /proc
 //   (memory_limit).
-// - address_space_bytes: RLIMIT_AS in the child; its failed allocations
-//   end the child as the child decides.
+// - address_space_bytes: RLIMIT_AS in the child; what a failed allocation
+//   does there is the child's affair.
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
-// 100 ms otherwise (for peak_rss_bytes). wait4's figures add the child's
-// own CPU time and peak resident set with those of the children it reaped;
-// its peak counts only when above this process's own peak, which the
-// child carries from the fork until its exec. A run that ends by itself after
-// passing the CPU or memory limit (between two polls, or as wait4 reports
-// it) is still reported as past that limit.
+// 100 ms otherwise. wait4 adds the child's own figures, with those of the
+// children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
+// two. wait4's peak also counts what the child held of this process's
+// memory before its exec, so it is used only when above this process's
+// own peak. A run that ends by itself past the CPU or memory limit (between
+// two polls) is reported as past that limit all the same.
 #pragma once
 
 #include <fcntl.h>
@@ -91,6 +94,13 @@ struct run_result {
 };
 
 namespace detail {
+
+// A limit in seconds within what the clock and the limits hold: at most 10^9 s,
+// so that a huge or infinite limit cannot overflow the clock; NaN or below 0 is
+// 0.
+inline double bounded_seconds(double seconds) {
+  return seconds > 0 ? std::min(seconds, 1e9) : 0;
+}
 
 // A descriptor closed when it goes out of scope.
 class unique_fd {
@@ -193,7 +203,8 @@ inline child_plan plan_child(const std::vector<std::string> &argv,
     plan.args.push_back(const_cast<char *>(arg.c_str()));
   plan.args.push_back(nullptr);
   if (limits.cpu_seconds > 0) {
-    auto seconds = static_cast<rlim_t>(std::ceil(limits.cpu_seconds)) + 1;
+    auto seconds =
+        static_cast<rlim_t>(std::ceil(bounded_seconds(limits.cpu_seconds))) + 1;
     plan.limit_cpu = true;
     plan.cpu = lowered_limit(RLIMIT_CPU, seconds, 1);
   }
@@ -443,15 +454,18 @@ struct run_pipes {
   }
 };
 
-// Forks with every signal blocked, so that neither a handler of the tool
-// runs in the child before exec nor an interrupt falls between the fork
+// Starts the child with vfork: it borrows this process's memory until its
+// exec, so the start costs the same however large this process is (fork
+// would copy its page tables), and it writes nothing but its own stack.
+// Every signal is blocked meanwhile, so that neither a handler of the tool
+// runs in the child before exec nor an interrupt falls between the start
 // and the group's registration. Returns the pid (or -1 with errno) and
 // the registration slot.
 inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
-  pid_t pid = fork();
+  pid_t pid = vfork();
   if (pid == 0) exec_child(plan);
   int error = errno;
   if (pid > 0) {
@@ -467,6 +481,59 @@ inline void set_nonblocking(int fd) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// A child that has exec'd: its pid, its slot in the group table, this
+// process's peak memory at the start, and the parent's pipe ends.
+struct started_child {
+  pid_t pid = -1;
+  std::size_t slot = group_slots;
+  std::size_t own_peak = 0;
+  unique_fd in, out, err;
+};
+
+// Starts argv[0] (a path, or a name looked up in PATH); 0 or the errno of
+// the lookup, pipe, fork or exec that failed.
+inline int start_child(const std::vector<std::string> &argv,
+                       const run_limits &limits, started_child &child) {
+  child_plan plan = plan_child(argv, limits);
+  if (int error = find_program(argv[0], plan.path)) return error;
+  run_pipes pipes;
+  if (pipes.error) return pipes.error;
+  plan.in = pipes.in.read.get();
+  plan.out = pipes.out.write.get();
+  plan.err = pipes.err.write.get();
+  plan.report = pipes.report.write.get();
+  child.pid = fork_child(plan, child.slot);
+  if (child.pid < 0) return errno;
+  child.own_peak = own_peak_rss(); // after the start: an upper bound
+  for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report}) p->write.reset();
+  pipes.in.read.reset();
+  if (int error = read_exec_report(pipes.report.read.get())) {
+    unregister_group(child.slot);
+    rusage ignored;
+    reap(child.pid, ignored);
+    return error;
+  }
+  for (pipe_ends *p : {&pipes.in, &pipes.out, &pipes.err})
+    set_nonblocking((p == &pipes.in ? p->write : p->read).get());
+  child.in = std::move(pipes.in.write);
+  child.out = std::move(pipes.out.read);
+  child.err = std::move(pipes.err.read);
+  return 0;
+}
+
+// Kills what is left of the child's group, reaps the child and records
+// how the run ended.
+inline void finish(started_child &child, run_end end, const group_usage &peak,
+                   run_result &result, run_clock::time_point start) {
+  kill(-child.pid, SIGKILL); // nothing the child started outlives the run
+  if (end != run_end::exited) kill(child.pid, SIGKILL); // if it left its group
+  unregister_group(child.slot);
+  rusage usage = {};
+  int wstatus = reap(child.pid, usage);
+  result.seconds = seconds_since(start);
+  record_end(result, end, wstatus, usage, peak, child.own_peak);
+}
+
 } // namespace detail
 
 inline run_result run_program(const std::vector<std::string> &argv,
@@ -474,54 +541,30 @@ inline run_result run_program(const std::vector<std::string> &argv,
                               const run_limits &limits) {
   using namespace detail;
   const auto start = run_clock::now();
-  const std::string name = argv.empty() ? "" : argv[0];
-  child_plan plan = plan_child(argv, limits);
-  if (int error = find_program(name, plan.path))
-    return start_failure(name, error, start);
-  run_pipes pipes;
-  if (pipes.error) return start_failure(name, pipes.error, start);
-  plan.in = pipes.in.read.get();
-  plan.out = pipes.out.write.get();
-  plan.err = pipes.err.write.get();
-  plan.report = pipes.report.write.get();
-  std::size_t slot = group_slots;
-  pid_t pid = fork_child(plan, slot);
-  if (pid < 0) return start_failure(name, errno, start);
-  const std::size_t own_peak = own_peak_rss(); // after the fork: an upper bound
-  for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report}) p->write.reset();
-  pipes.in.read.reset();
+  if (argv.empty()) return start_failure("(empty command)", ENOENT, start);
+  started_child child;
+  if (int error = start_child(argv, limits, child))
+    return start_failure(argv[0], error, start);
+  signal(SIGPIPE, SIG_IGN); // a child that stops reading fails the write
   run_result result;
   result.limits = limits;
-  rusage usage = {};
-  if (int error = read_exec_report(pipes.report.read.get())) {
-    unregister_group(slot);
-    reap(pid, usage);
-    return start_failure(name, error, start);
-  }
-  signal(SIGPIPE, SIG_IGN); // a child that stops reading fails the write
-  for (pipe_ends *p : {&pipes.out, &pipes.err}) set_nonblocking(p->read.get());
-  set_nonblocking(pipes.in.write.get());
+  auto wall =
+      std::chrono::duration<double>(bounded_seconds(limits.wall_seconds));
   run_watch w{limits,
               input,
               result,
-              pid,
-              std::move(pipes.in.write),
-              std::move(pipes.out.read),
-              std::move(pipes.err.read),
-              unique_fd(open_pidfd(pid)),
+              child.pid,
+              std::move(child.in),
+              std::move(child.out),
+              std::move(child.err),
+              unique_fd(open_pidfd(child.pid)),
               0,
               false,
               {},
-              start + std::chrono::duration_cast<run_clock::duration>(
-                          std::chrono::duration<double>(limits.wall_seconds)),
+              start + std::chrono::duration_cast<run_clock::duration>(wall),
               start + poll_interval(limits)};
   run_end end = watch(w);
-  kill(-pid, SIGKILL); // nothing the child started outlives the run
-  if (end != run_end::exited) kill(pid, SIGKILL); // even if it left the group
-  unregister_group(slot);
-  int wstatus = reap(pid, usage);
-  result.seconds = seconds_since(start);
-  record_end(result, end, wstatus, usage, w.peak, own_peak);
+  finish(child, end, w.peak, result, start);
   return result;
 }
 
@@ -589,9 +632,12 @@ inline std::string describe(const run_result &r) {
     return "killed by " + signal_name(r.signal);
   case run_end::timed_out:
     if (r.cpu_limited)
-      return "timed out after " + detail::seconds_text(r.limits.cpu_seconds) +
+      return "timed out after " +
+             detail::seconds_text(
+                 detail::bounded_seconds(r.limits.cpu_seconds)) +
              " of CPU time";
-    return "timed out after " + detail::seconds_text(r.limits.wall_seconds);
+    return "timed out after " +
+           detail::seconds_text(detail::bounded_seconds(r.limits.wall_seconds));
   case run_end::output_limit:
     return "output limit of " + detail::size_text(r.limits.output_bytes) +
            " passed";

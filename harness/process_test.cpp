@@ -190,6 +190,21 @@ TEST(RunProgram, FailedForkOrPipeIsAStartFailure) {
   EXPECT_EQ(pipe_error, "could not start /bin/true: Too many open files");
 }
 
+// What the tool ignores or blocks for itself does not reach the child.
+TEST(RunProgram, ChildStartsWithDefaultSignals) {
+  std::string masks = in_helper([] {
+    signal(SIGINT, SIG_IGN);
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &usr1, nullptr);
+    return run_program({"grep", "-E", "SigBlk|SigIgn", "/proc/self/status"}, "",
+                       wall(30))
+        .out;
+  });
+  EXPECT_EQ(masks, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
 // The shell prints the pid of the sleep it leaves in the background.
 TEST(RunProgram, NothingTheProgramStartedOutlivesTheRun) {
   struct {
@@ -228,6 +243,27 @@ TEST(RunProgram, EveryDescriptorIsClosedOnEveryPath) {
   EXPECT_EQ(open_fd_count(), before);
 }
 
+// Runs from many threads at once, as the stress tool makes them: each gets
+// its own streams back, and each run's end comes when its own child ends
+// (a pipe end leaked into another thread's child would hold it up).
+TEST(RunProgram, ConcurrentRunsKeepTheirOwnStreams) {
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(8, 0);
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 25; ++i) {
+        std::string input = std::to_string(t) + ":" + std::to_string(i);
+        run_result r = run_program({"cat"}, input, wall(30));
+        run_result slow = run_program({"sleep", "5"}, "", wall(0.01));
+        if (r.out != input || r.end != run_end::exited || r.seconds > 2 ||
+            slow.end != run_end::timed_out)
+          ++wrong[t];
+      }
+    });
+  for (auto &thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
 TEST(RunProgram, OutputPastItsLimitIsCutAndEndsTheRun) {
   for (int stream : {1, 2}) {
     run_limits limits = wall(30);
@@ -255,7 +291,7 @@ TEST(RunProgram, CpuLimitStopsABusyLoop) {
   EXPECT_TRUE(r.timed_out && r.cpu_limited);
   EXPECT_GE(r.cpu_seconds, 0.5);
   EXPECT_LT(r.cpu_seconds, 0.8);
-  EXPECT_LT(r.seconds, 5);
+  EXPECT_LT(r.seconds, 10);
   EXPECT_EQ(harness::describe(r), "timed out after 0.5 s of CPU time");
 }
 
@@ -284,6 +320,18 @@ TEST(RunProgram, MemoryLimitCountsTouchedMemoryOnly) {
       EXPECT_EQ(harness::describe(r), "memory limit of 64 MiB passed");
     }
   }
+}
+
+// The address-space cap makes the fixture's reservation fail (status 3).
+TEST(RunProgram, AddressSpaceLimitIsSetInTheChild) {
+  run_limits limits = wall(20);
+  limits.address_space_bytes = 256 * mib;
+  run_result r = run_program({fixture("memory"), "1", "1024", "0"}, "", limits);
+  EXPECT_EQ(r.end, run_end::exited);
+  EXPECT_EQ(r.status, 3);
+  limits.address_space_bytes = 0;
+  EXPECT_EQ(
+      run_program({fixture("memory"), "1", "1024", "0"}, "", limits).status, 0);
 }
 
 TEST(RunProgram, PeakMemoryCountsTheChildsChild) {

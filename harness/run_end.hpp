@@ -18,8 +18,10 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "harness/manifest.hpp"
+#include "trees/counter_line.hpp"
 
 namespace harness {
 
@@ -61,9 +63,9 @@ inline bool one_line(const std::string &text) {
          text.find('\n') == text.size() - 1;
 }
 
-// "total edjes in kun = N" with N a decimal number, then the newline.
+// The counter head, then N a decimal number, then the newline.
 inline bool counter_line(const std::string &text) {
-  static const std::string head = "total edjes in kun = ";
+  constexpr std::string_view head = tree_embed::counter_head;
   if (!one_line(text) || text.compare(0, head.size(), head) != 0 ||
       text.size() == head.size() + 1)
     return false;

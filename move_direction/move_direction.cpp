@@ -6,12 +6,9 @@
 // Method: sort (value, position) pairs by value alone, find the first
 // stretch where sorted and given positions disagree, and look where the
 // stretch's first sorted position ended up. Time O(n log n), memory O(n).
-// Status: tests/move_direction cases and bad_input tables, the differential
-// test against a brute force, stress.move_direction.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
+#include "move_direction/limits.hpp"
 
 namespace {
 
@@ -53,7 +51,7 @@ const char *direction(const std::vector<entry> &s,
 
 int run() {
   const std::int32_t n = common::read_int32("the value count");
-  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(),
+  common::check_range(n, move_direction::min_count, move_direction::max_count,
                       "the value count");
   if (n == 0) {
     std::cout << "impossible\n";

@@ -5,7 +5,6 @@
 // The search and the walk are shared (removal_walk.hpp); this revision
 // gives its step cost and the assertion in `find` that fails when input
 // that is not 1 ... n leaves a number missing.
-// Status: tests/removal_walk cases and bad_input, differential, stress.
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +15,8 @@
 namespace {
 
 // Smallest index of `value` in the sequence, which must hold it; the
-// assertion report names this source.
+// assertion report names this source and line 22, the line of the
+// assert below.
 std::int32_t find(const removal_walk::sequence &numbers, std::int32_t value) {
   if (const auto at = removal_walk::index_of(numbers, value)) return *at;
   assert(false);

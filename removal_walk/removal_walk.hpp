@@ -13,13 +13,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+#include "removal_walk/limits.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,8 +46,7 @@ inline std::int32_t read_number(std::int32_t index, std::int32_t count) {
 // so input that ends early is reported as such and never reaches `find`.
 inline sequence read_reversed() {
   const std::int32_t n = common::read_int32("the sequence length");
-  common::check_range(n, 0, std::numeric_limits<std::int32_t>::max(),
-                      "the sequence length");
+  common::check_range(n, min_length, max_length, "the sequence length");
   sequence numbers;
   numbers.reserve(std::min(n, initial_capacity));
   for (std::int32_t k = 0; k < n; ++k) numbers.push_back(read_number(k, n));

@@ -5,11 +5,8 @@
 // Method: segments by increasing left end, each appended to the chain with
 // the greatest end below its left end, found by a rank query on an
 // order-statistics set of chain ends. Time O(n log n), memory O(n).
-// Status: tests/segment_chains cases and bad_input tables, the differential
-// test against a plain simulation, stress.segment_chains.
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,15 +14,11 @@
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
 #include "segment_chains/chain_partition.hpp"
+#include "segment_chains/limits.hpp"
 
 namespace {
 
 using segment_chains::seg;
-
-// Left ends below 1 leave the greedy step without a defined predecessor.
-constexpr int min_left_end = 1;
-
-constexpr int int_max = std::numeric_limits<std::int32_t>::max();
 
 std::string end_name(const char *which, int i) {
   return std::string("the ") + which + " end of segment " +
@@ -34,11 +27,13 @@ std::string end_name(const char *which, int i) {
 
 std::vector<seg> read_segments() {
   int n = common::read_int32("the segment count");
-  common::check_range(n, 0, int_max, "the segment count");
+  common::check_range(n, segment_chains::min_segments,
+                      segment_chains::max_segments, "the segment count");
   std::vector<seg> segments; // grows with the input, not with the count
   for (int i = 0; i < n; ++i) {
     int l = common::read_int32([&] { return end_name("left", i); });
-    common::check_range(l, min_left_end, int_max,
+    common::check_range(l, segment_chains::min_left_end,
+                        segment_chains::max_left_end,
                         [&] { return end_name("left", i); });
     int r = common::read_int32([&] { return end_name("right", i); });
     segments.push_back({i, l, r});

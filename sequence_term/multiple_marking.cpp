@@ -5,8 +5,6 @@
 // Method: mark the smallest unmarked number with its double and triple
 // while a budget of n, less 3 per step, stays above 3; packed bit vector.
 // Time O(n) per case, memory 3n bits per case (released after it).
-// Status: tests/sequence_term cases and bad_input tables, the differential
-// test against a listing and sequence_term, stress.sequence_term.
 #include <cstdint>
 #include <iostream>
 

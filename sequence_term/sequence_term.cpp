@@ -4,8 +4,6 @@
 // Method: the base number's rank is ceil(x / 3); a bisection over a block
 // counting function finds it, and the term is it times 1, 2 or 3.
 // Time O(log(10^18) * log2(10^18) * log3(10^18)) per case, memory O(1).
-// Status: tests/sequence_term cases and bad_input tables, the differential
-// test against a listing and multiple_marking, stress.sequence_term.
 #include <cstdint>
 #include <iostream>
 

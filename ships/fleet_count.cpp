@@ -14,9 +14,6 @@
 // pages of the states it reaches; the touched part of the state lists
 // (about 1.1 MB for 8 rows) and 4^H transition lists (about 10 MB for 8
 // rows).
-// Status: tests/ships cases_column.txt, bad_input*.txt, limits_tokens_test,
-// differential.ships (brute force, cell family, 1000+ columns), stress
-// problem ships.
 #include <cassert>
 #include <cstdint>
 #include <cstring>

@@ -9,8 +9,6 @@
 // source and target numbers: an addition over evenly spaced counts.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314 masks per row,
 // zero counts included; memory about 18 MB of counts.
-// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
-// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <cstring>
 #include <iostream>

@@ -12,8 +12,6 @@
 // a scattered write per transition: bench input ships_w100_open (8 x 100
 // open, quotas 5 4 3); about as fast with a quarter of the field forbidden,
 // bench input ships_h8_w100_forbid25_q543.
-// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
-// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <iostream>
 

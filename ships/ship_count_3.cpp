@@ -10,8 +10,6 @@
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
 // Slow as ship_count_2 is, with the field read again at every placement
 // test: bench input ships_w100_open (8 x 100 open, quotas 5 4 3).
-// Status: tests/ships cases_cell.txt, bad_input*.txt, limits_tokens_test,
-// differential.ships (brute force, fleet_count), stress problem ships.
 #include <cstdint>
 #include <iostream>
 

@@ -4,7 +4,7 @@
 // Contract: add the n names in list order, call build once, then find any
 // name. A name listed more than once keeps its latest item; a name that is
 // not listed is item 0. The answers are those of an ordered dictionary
-// filled in list order; only the cost differs.
+// filled in list order, whatever the key; only the cost differs.
 //
 // Why it is fast: the index is one array of 16-byte slots (open
 // addressing, linear probing, at most half full), each holding a name's
@@ -12,9 +12,33 @@
 // name once and compares slots without leaving the array; only a name
 // longer than eight bytes reads the rest of the listed name, which sits in
 // one buffer with all the others. Expected O(1) per look-up, about one
-// cache miss.
+// cache miss, for any names.
+//
+// Why the hash is keyed: the names come from the input, and under a fixed
+// hash anyone can list names that all start at one slot, which makes each
+// look-up walk all of them (quadratic time; bench input
+// sink_groups_crafted_m100k holds such names for the earlier fixed hash).
+// The hash here takes a 256-bit key drawn from getrandom for each table,
+// and the key enters every step: h starts as the length ^ k0; each 8-byte
+// word w (the last one zero-padded) makes h the folded product of w ^ k1
+// and h ^ k2; the result is the folded product of h ^ k0 and k3. The
+// folded product of a and b is the high half of the 128-bit a * b xored
+// with its low half, so every bit of both operands reaches the low bits
+// that pick the slot; the last product spreads names that differ only in
+// the high bytes of a word, which one product alone leaves in few slots.
+// Which names collide therefore depends on the key through the carries of
+// the products, and a name can cancel a key word (a word equal to k1
+// zeroes a product) only by guessing it. Hashes such as MurmurHash and
+// CityHash, whose key only sets the starting state of key-free steps, are
+// not like that: they have collisions that hold for every key. SipHash-1-3,
+// the proven keyed function, takes long enough per name to show in a run
+// over random names (bench input sink_groups_random_1m_fixed); this hash
+// costs what the earlier fixed one did. No output of a run depends on the
+// key, and each run draws its own. Should getrandom fail, the key comes
+// from the clock, the process id and an address that moves between runs.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,10 +46,64 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/random.h>
+#include <unistd.h>
+
 namespace sink_groups {
+
+// The 256-bit key of a table's hash.
+struct hash_key {
+  std::uint64_t k0, k1, k2, k3;
+
+  // A key from the system's random source, or, where that fails, from
+  // values that differ between runs.
+  static hash_key random() {
+    hash_key key{};
+    if (getrandom(&key, sizeof key, 0) == static_cast<ssize_t>(sizeof key))
+      return key;
+    const auto now = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto here =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&key));
+    const auto pid = static_cast<std::uint64_t>(getpid());
+    return {mix(now ^ pid), mix(here + now), mix(here ^ (pid << 32) ^ ~now),
+            mix(here - now)};
+  }
+
+private:
+  // splitmix64's finaliser, so that close inputs give unrelated keys.
+  static std::uint64_t mix(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+  }
+};
+
+// The high half of the 128-bit product a * b xored with its low half.
+inline std::uint64_t folded_product(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+}
+
+// The keyed hash of `s` (see the top of this file).
+inline std::uint64_t keyed_hash(std::string_view s, const hash_key &key) {
+  std::uint64_t h = s.size() ^ key.k0;
+  for (std::size_t i = 0; i < s.size(); i += 8) {
+    const std::size_t rest = s.size() - i;
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, rest < 8 ? rest : 8);
+    h = folded_product(word ^ key.k1, h ^ key.k2);
+  }
+  return folded_product(h ^ key.k0, key.k3);
+}
 
 class name_table {
 public:
+  // A table whose hash key is drawn at random.
+  name_table() : name_table(hash_key::random()) {}
+  // A table with the given key (the answers do not depend on it).
+  explicit name_table(hash_key key) : key_(key) {}
+
   // Lists the name of the next item (items are numbered in list order).
   void add(std::string_view name) {
     names_.append(name);
@@ -74,27 +152,11 @@ private:
 
   static std::uint64_t prefix_of(std::string_view s) {
     std::uint64_t prefix = 0;
-    std::memcpy(&prefix, s.data(), s.size() < 8 ? s.size() : 8);
+    if (!s.empty()) std::memcpy(&prefix, s.data(), s.size() < 8 ? s.size() : 8);
     return prefix;
   }
 
-  // A multiply-xorshift hash taken eight bytes at a time; the length is
-  // mixed in first, so names that differ only in trailing zero bytes hash
-  // apart.
-  static std::uint64_t hash(std::string_view s) {
-    constexpr std::uint64_t k = 0x9e3779b97f4a7c15u;
-    std::uint64_t h = (s.size() + 1) * k;
-    // The last block, when shorter than eight bytes, is zero-padded.
-    for (std::size_t i = 0; i < s.size(); i += 8) {
-      const std::size_t rest = s.size() - i;
-      std::uint64_t word = 0;
-      std::memcpy(&word, s.data() + i, rest < 8 ? rest : 8);
-      h = (h ^ word) * k;
-      h ^= h >> 29;
-    }
-    h *= k;
-    return h ^ (h >> 32);
-  }
+  std::uint64_t hash(std::string_view s) const { return keyed_hash(s, key_); }
 
   // The slot that holds `s`, or the free slot where it would go.
   std::size_t probe(std::string_view s, std::uint64_t h) const {
@@ -114,6 +176,7 @@ private:
     return std::string_view(names_).substr(from, start_[item + 1] - from);
   }
 
+  hash_key key_;
   std::string names_; // all names, in list order
   std::vector<std::size_t> start_{
       0};                   // name i is names_[start_[i], start_[i+1])

@@ -15,13 +15,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
+#include "sink_groups/limits.hpp"
 #include "sink_groups/name_table.hpp"
 
 namespace sink_groups {
@@ -142,12 +142,12 @@ inline void read_relations(std::istream &in, const name_table &index_of,
 // Lists are packed only once every pair is known, and the name table is
 // gone by then.
 inline relation read_relation(std::istream &in) {
-  constexpr int int_max = std::numeric_limits<std::int32_t>::max();
   int n = common::read_int32(in, "the item count");
-  common::check_range(n, 0, int_max, "the item count");
+  common::check_range(n, min_items, max_items, "the item count");
   int m = common::read_int32(in, "the relation count");
-  // With no items a relation would name item 0, which does not exist.
-  common::check_range(m, 0, n == 0 ? 0 : int_max, "the relation count");
+  common::check_range(m, min_relations,
+                      n == 0 ? max_relations_without_items : max_relations,
+                      "the relation count");
 
   std::vector<std::pair<int, int>> pairs;
   {

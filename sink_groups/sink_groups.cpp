@@ -10,8 +10,6 @@
 // input tied to output). The input is read in blocks, so the set-up costs
 // nothing measurable next to sink_groups_2: bench input
 // sink_groups_random_1m_fixed.
-// Status: tests/sink_groups case tables, differential.sink_groups,
-// e2e.sink_groups.limits, stress sink_groups.
 #include "common/runner.hpp"
 #include "sink_groups/sink_group_counter.hpp"
 

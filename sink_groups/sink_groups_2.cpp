@@ -6,8 +6,6 @@
 // memory O(n + m).
 // This revision differs from sink_groups only in its console set-up: the
 // streams are unsynchronised and untied before the first read.
-// Status: tests/sink_groups case tables, differential.sink_groups,
-// e2e.sink_groups.limits, stress sink_groups.
 #include "common/runner.hpp"
 #include "sink_groups/sink_group_counter.hpp"
 

@@ -7,11 +7,8 @@
 // Time per case O(n^3 * L) for the containment scan and O(2^m * m^2) for the
 // programme (n words read, m <= 21 left, L the longest word); memory
 // O(m * 2^m) for the table (176 MiB at m = 21) plus the words.
-// Status: tests/superstring cases and bad_input tables, the differential
-// test against a brute force over word orders, stress.superstring.
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,11 +16,10 @@
 #include "common/checked_read.hpp"
 #include "common/error_exit.hpp"
 #include "common/runner.hpp"
+#include "superstring/limits.hpp"
 #include "superstring/superstring.hpp"
 
 namespace {
-
-constexpr std::int32_t max_int32 = std::numeric_limits<std::int32_t>::max();
 
 std::vector<std::string> read_words(std::int32_t n) {
   std::vector<std::string> words;
@@ -37,13 +33,15 @@ void check_total_length(const std::vector<std::string> &words) {
   std::int64_t total = 0;
   for (const auto &word : words)
     total += static_cast<std::int64_t>(word.size());
-  common::check_range<std::int64_t>(total, 1, superstring::max_total_length,
+  common::check_range<std::int64_t>(total, superstring::min_total_length,
+                                    superstring::max_total_length,
                                     "the total length of the words left");
 }
 
 void solve() {
   const std::int32_t n = common::read_int32("the word count");
-  common::check_range(n, 1, max_int32, "the word count");
+  common::check_range(n, superstring::min_words, superstring::max_words_read,
+                      "the word count");
   std::vector<std::string> words = read_words(n);
   if (!superstring::drop_contained(words, superstring::max_words))
     common::fail("more than " + std::to_string(superstring::max_words) +

@@ -15,18 +15,17 @@
 #include <string>
 #include <vector>
 
-namespace superstring {
+#include "superstring/limits.hpp"
 
-// Most words the subset programme takes once contained words are dropped:
-// its table holds n * 2^n entries of 4 bytes (176 MiB for 21 words).
-inline constexpr int max_words = 21;
+namespace superstring {
 
 // Entry of `best` that stands for "no string found yet".
 inline constexpr std::int32_t no_string = 1'000'000'000;
 
-// Longest total length of the remaining words: every real length stays
-// below no_string, and every sum addCost + best stays within 32 bits.
-inline constexpr std::int64_t max_total_length = no_string - 1;
+// Every real length (at most max_total_length) stays below no_string, and
+// every sum addCost + best, no_string included, within 32 bits.
+static_assert(max_total_length < no_string);
+static_assert(max_total_length + no_string <= INT32_MAX);
 
 // Prefix function of the sequence first, separator, second (length
 // |first| + 1 + |second|): entry i is the length of the longest proper

@@ -1,8 +1,8 @@
 // Reading the tree pairs of both containment families (the test count is
 // read by common::run_cases): each tree's vertex count within the family's
 // capacity, its edges with every vertex number in range, and the check that the
-// n - 1 edges form a tree. One set of item names, so the same fault reads the
-// same in every solver:
+// n - 1 edges form a tree; and the adjacency lists both families build. One set
+// of item names, so the same fault reads the same in every solver:
 //
 //   the number of host vertices is 0, outside 1..100000
 //   the second vertex of pattern edge 1 is "2.0", not a 32-bit integer
@@ -102,6 +102,19 @@ void read_edges(const char *tree, int count, tree_check &shape, Add &&add) {
     shape.add(a, b);
     add(i, a, b);
   }
+}
+
+// The adjacency lists of a tree on `count` vertices, for both families:
+// empties lists 0 .. count - 1, then reads the edges into them, each edge
+// onto the lists of both its ends, so each list holds a vertex's
+// neighbours in input order.
+inline void read_adjacency(std::vector<int> *lists, const char *tree, int count,
+                           tree_check &shape) {
+  for (int i = 0; i < count; ++i) lists[i].clear();
+  read_edges(tree, count, shape, [lists](int, int a, int b) {
+    lists[a].push_back(b);
+    lists[b].push_back(a);
+  });
 }
 
 } // namespace trees

@@ -68,11 +68,7 @@ inline trees::tree_check host_shape, pattern_shape;
 // The host tree into g, in input order.
 inline int read_host() {
   int n = trees::read_vertex_count("host", min_host_vertices, max_vertices);
-  for (int v = 0; v < n; ++v) g[v].clear();
-  trees::read_edges("host", n, host_shape, [](int, int a, int b) {
-    g[a].push_back(b);
-    g[b].push_back(a);
-  });
+  trees::read_adjacency(g, "host", n, host_shape);
   return n;
 }
 

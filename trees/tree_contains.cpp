@@ -8,7 +8,6 @@
 //   flow on a unit-capacity network (the flow-form engine).
 // Time O(n·m·sqrt(D + C)), D and C the largest pattern and host degrees
 //   (up to n·m engines); memory n x 2m ints for the table, plus O(n + m).
-// Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"
 #include "trees/matching_dinic_flow.hpp"
 #include "trees/tree_containment.hpp"

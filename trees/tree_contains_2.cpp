@@ -10,7 +10,6 @@
 //   (up to n·m engines); memory n x 2m ints for the table, plus O(n + m).
 //   With no network to build and reset it does less work per matching
 //   than tree_contains: bench input trees_starpaths100k_spider100.
-// Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"
 #include "trees/matching_dinic_layered.hpp"
 #include "trees/tree_containment.hpp"

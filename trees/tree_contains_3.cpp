@@ -11,7 +11,6 @@
 //   The worse bound does not show on the bench inputs, whose matchings are
 //   small: it is no slower than tree_contains_2 on bench input
 //   trees_starpaths100k_spider100.
-// Status: cases_contains.txt, bad_input*.txt, differential.trees, stress.trees.
 #include <iostream>
 
 #include "common/runner.hpp"

@@ -9,7 +9,6 @@
 //   children, and a walk along alternating paths marks the branches that
 //   may be left out.
 // Time O(n·m·D), D the largest pattern degree; memory n x (2m - 2) bytes.
-// Status: cases_embed.txt, bad_input*.txt, differential.trees, stress.trees.
 #include <cassert>
 
 #include "common/runner.hpp"

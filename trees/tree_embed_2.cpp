@@ -10,7 +10,6 @@
 //   The matching is then not always maximum: the spider and legged pairs
 //   of cases_embed.txt are "Yes" cases it answers "No".
 // Time O(n·m): a run enters each left index once; memory n x (2m - 2) bytes.
-// Status: exact bytes in cases_embed.txt; bad_input*.txt; differential.trees.
 #include "common/runner.hpp"
 #include "trees/tree_embed_common.hpp"
 

@@ -12,7 +12,6 @@
 //   trees_legs2001_spider1501 (legs-and-leaves host); on the star of paths,
 //   bench input trees_starpaths100k_spider100, the extra cost is smaller.
 // Time O(n·m·D^2), D the largest pattern degree; memory n x (2m - 2) bytes.
-// Status: cases_embed.txt, bad_input*.txt, differential.trees, stress.trees.
 #include "common/runner.hpp"
 #include "trees/tree_embed_common.hpp"
 

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "trees/counter_line.hpp"
 #include "trees/limits.hpp"
 #include "trees/table_memory.hpp"
 #include "trees/tree_check.hpp"
@@ -90,22 +91,11 @@ inline std::uint64_t edjes_count;
 
 inline trees::tree_check host_shape, pattern_shape;
 
-// Empties the first `count` lists, then reads the tree's edges into them,
-// each edge onto the lists of both its ends.
-inline void read_tree(std::vector<int> *lists, const char *tree, int count,
-                      trees::tree_check &shape) {
-  for (int i = 0; i < count; ++i) lists[i].clear();
-  trees::read_edges(tree, count, shape, [lists](int, int u, int v) {
-    lists[u].push_back(v);
-    lists[v].push_back(u);
-  });
-}
-
 inline void input() {
   n = trees::read_vertex_count("host", min_n, max_n);
-  read_tree(gn, "host", n, host_shape);
+  trees::read_adjacency(gn, "host", n, host_shape);
   m = trees::read_vertex_count("pattern", min_m, max_m);
-  read_tree(gm, "pattern", m, pattern_shape);
+  trees::read_adjacency(gm, "pattern", m, pattern_shape);
 }
 
 inline void clear_kun(int left_count, int right_count) {
@@ -283,7 +273,7 @@ template <class Revision> void solve() {
 
 template <class Revision> int run() {
   common::run_cases([](int) { solve<Revision>(); });
-  std::cerr << "total edjes in kun = " << edjes_count << "\n";
+  std::cerr << counter_head << edjes_count << "\n";
   return 0;
 }
 

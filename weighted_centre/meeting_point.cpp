@@ -9,8 +9,6 @@
 // weighted_points_1e4_box300). Integer points only, so its
 // cost can exceed the real optimum's: unit weights at (0, 0), (1, 0), (0, 1)
 // give 0 0 (cost 2), while the median point (1/2, 1/2) costs 3/2.
-// Status: tests/weighted_centre cases and bad_input tables, the differential
-// test against a brute force, stress.weighted_centre.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -5,8 +5,6 @@
 // Method: in rotated coordinates u = x - y, v = x + y the cost separates,
 // so the weighted medians U of u and V of v are taken independently and
 // (U + V, V - U) is the doubled point. Time O(n log n), memory O(n).
-// Status: tests/weighted_centre cases and bad_input tables, the differential
-// test against a brute force, stress.weighted_centre.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -26,15 +26,15 @@ struct instance {
 };
 
 inline std::string format(const instance &in) {
-  std::ostringstream out;
-  out << in.values.size() << "\n";
-  for (std::size_t k = 0; k < in.values.size(); ++k)
-    out << (k ? " " : "") << in.values[k];
-  out << "\n";
-  for (std::size_t k = 0; k < in.sequence.size(); ++k)
-    out << (k ? " " : "") << in.sequence[k];
-  out << "\n";
-  return out.str();
+  auto append = [](std::string &out, const std::vector<std::int32_t> &list) {
+    for (std::size_t k = 0; k < list.size(); ++k)
+      out += (k ? " " : "") + std::to_string(list[k]);
+    out += "\n";
+  };
+  std::string out = std::to_string(in.values.size()) + "\n";
+  append(out, in.values);
+  append(out, in.sequence);
+  return out;
 }
 
 // Reads an instance; std::nullopt when the text is not a complete one.

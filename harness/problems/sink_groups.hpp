@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness/rng.hpp"
+#include "sink_groups/limits.hpp"
 
 namespace harness::sink_groups {
 
@@ -47,9 +48,11 @@ inline std::string pool_name(int k) {
 inline std::string generate(harness::rng &rng, int size) {
   static const int max_items[] = {7, 300, 20000};
   static const int relations_per_item[] = {2, 5, 5};
-  int n = static_cast<int>(rng.range(0, max_items[size]));
-  int m =
-      n == 0 ? 0 : static_cast<int>(rng.range(0, relations_per_item[size] * n));
+  int n =
+      static_cast<int>(rng.range(::sink_groups::min_items, max_items[size]));
+  int m = n == 0 ? ::sink_groups::max_relations_without_items
+                 : static_cast<int>(rng.range(::sink_groups::min_relations,
+                                              relations_per_item[size] * n));
   int pool = n + n / 4 + 1;
   relation_text r;
   for (int i = 0; i < n; ++i)

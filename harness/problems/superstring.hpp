@@ -1,5 +1,6 @@
-// Shortest superstring: random word sets, a brute force over word orders and
-// the canonical answer form shared by the solver's tests and the stress tool.
+// Shortest superstring: random word sets, a brute force over word orders
+// (a programme over subsets for more words) and the canonical answer form
+// shared by the solver's tests and the stress tool.
 //
 // Input text: T, then per case n and n words. Several strings can be
 // shortest, so answers are compared by their property: the canonical form
@@ -16,12 +17,16 @@
 #include <vector>
 
 #include "harness/rng.hpp"
+#include "superstring/limits.hpp"
 #include "superstring/superstring.hpp"
 
 namespace harness::superstring {
 
 // Most words per case the brute force tries all orders of (8! orders).
-inline constexpr int brute_max_words = 8;
+inline constexpr int brute_max_permuted_words = 8;
+// Most words per case the brute force takes on: above 8 words it orders
+// them by a programme over subsets, O(2^n n^2).
+inline constexpr int brute_max_words = 14;
 
 using word_set = std::vector<std::string>;
 
@@ -55,8 +60,9 @@ inline std::string random_input(harness::rng &rng, int count, int max_n,
                                 int max_length, const std::string &alphabet) {
   std::vector<word_set> cases;
   for (int c = 0; c < count; ++c)
-    cases.push_back(
-        random_words(rng, rng.range(1, max_n), 1, max_length, alphabet));
+    cases.push_back(random_words(rng,
+                                 rng.range(::superstring::min_words, max_n), 1,
+                                 max_length, alphabet));
   return input_text(cases);
 }
 
@@ -112,11 +118,66 @@ inline std::size_t brute_length(word_set words) {
   return shortest;
 }
 
+// The words that occur in no other word, one copy of equal ones.
+inline word_set uncontained(word_set words) {
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  word_set kept;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    bool inside = false;
+    for (std::size_t j = 0; j < words.size() && !inside; ++j)
+      inside = j != i && words[j].find(words[i]) != std::string::npos;
+    if (!inside) kept.push_back(words[i]);
+  }
+  return kept;
+}
+
+// The longest suffix of `a` that is a prefix of `b`, by direct comparison.
+inline std::size_t overlap(const std::string &a, const std::string &b) {
+  for (std::size_t k = std::min(a.size(), b.size()); k > 0; --k)
+    if (a.compare(a.size() - k, k, b, 0, k) == 0) return k;
+  return 0;
+}
+
+// The shortest superstring's length: over the uncontained words, the
+// total length less the greatest sum of overlaps of consecutive words,
+// found by a programme over (set of words placed, last word).
+inline std::size_t subset_length(const word_set &words) {
+  const word_set w = uncontained(words);
+  const std::size_t n = w.size(), full = (std::size_t{1} << n) - 1;
+  std::vector<std::vector<std::size_t>> joint(n, std::vector<std::size_t>(n));
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    total += w[i].size();
+    for (std::size_t j = 0; j < n; ++j) joint[i][j] = overlap(w[i], w[j]);
+  }
+  // saved[mask][last]: the most characters overlaps save, -1 unreachable.
+  std::vector<std::vector<long>> saved(full + 1, std::vector<long>(n, -1));
+  for (std::size_t i = 0; i < n; ++i) saved[std::size_t{1} << i][i] = 0;
+  for (std::size_t mask = 1; mask <= full; ++mask)
+    for (std::size_t last = 0; last < n; ++last) {
+      if (saved[mask][last] < 0) continue;
+      for (std::size_t next = 0; next < n; ++next) {
+        if (mask >> next & 1) continue;
+        long &to = saved[mask | std::size_t{1} << next][next];
+        to = std::max(to,
+                      saved[mask][last] + static_cast<long>(joint[last][next]));
+      }
+    }
+  long most = 0;
+  for (std::size_t i = 0; i < n; ++i) most = std::max(most, saved[full][i]);
+  return total - static_cast<std::size_t>(most);
+}
+
 inline std::optional<std::string> brute(const std::string &input) {
   std::string answer;
   for (const auto &words : parse_input(input)) {
-    if (static_cast<int>(words.size()) > brute_max_words) return std::nullopt;
-    answer += std::to_string(brute_length(words)) + "\n";
+    const int n = static_cast<int>(words.size());
+    if (n > brute_max_words) return std::nullopt;
+    answer +=
+        std::to_string(n <= brute_max_permuted_words ? brute_length(words)
+                                                     : subset_length(words)) +
+        "\n";
   }
   return answer;
 }

@@ -125,13 +125,16 @@ struct scan_box {
 };
 
 // Twice the cost of the point (P / 2, Q / 2):
-// sum of weight * max(|P - 2a|, |Q - 2b|).
-inline std::int64_t doubled_cost(const instance &p, std::int64_t P,
-                                 std::int64_t Q) {
-  std::int64_t sum = 0;
+// sum of weight * max(|P - 2a|, |Q - 2b|), summed in SUM (a wider type
+// takes any weights and points a program may print).
+template <class Sum = std::int64_t>
+Sum doubled_cost(const instance &p, std::int64_t P, std::int64_t Q) {
+  auto distance = [](Sum a, Sum b) { return a < b ? b - a : a - b; };
+  Sum sum = 0;
   for (std::size_t i = 0; i < p.size(); ++i)
-    sum += p.weight[i] * std::max(std::abs(P - 2 * p.at[i].first),
-                                  std::abs(Q - 2 * p.at[i].second));
+    sum +=
+        Sum(p.weight[i]) * std::max(distance(Sum(P), Sum(2) * p.at[i].first),
+                                    distance(Sum(Q), Sum(2) * p.at[i].second));
   return sum;
 }
 

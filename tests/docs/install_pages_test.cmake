@@ -2,7 +2,7 @@
 # on one fixture page, installed under DESTDIR=WORK_DIR/root for three
 # layouts: the default one, directories given absolute inside the prefix,
 # and absolute outside it. The installed page must be the fixture with only
-# the commands and links changed.
+# the commands and links changed and its source-tree passages left out.
 set(fixture [==[
 build/bin/stress all --cases 30
 Run `build/bin/stress` (in build/bin/); ../build/bin/x and mybuild/bin/y stay.
@@ -15,6 +15,16 @@ $ printf '1 1\n.\n1 0 0\n' | build/bin/fleet_count 2>&1 >/dev/null
 See [the input](../examples/ships.txt) and [the plot](bench/ships.svg).
 Kept as they are: a;b [[x]] ${NOT_A_VARIABLE} \n 100%
 [trees]: ../examples/trees.txt
+
+<!-- source tree only -->
+In a build tree: build/bin/stress --replace pick_walk=build/tools/x
+<!-- end of source tree only -->
+
+Between the passages.
+<!-- source tree only -->
+
+    build/tools/y
+<!-- end of source tree only -->
 no newline at the end]==])
 set(expected [==[
 BIN/stress all --cases 30
@@ -28,6 +38,8 @@ $ printf '1 1\n.\n1 0 0\n' | BIN/fleet_count 2>&1 >/dev/null
 See [the input](examples/ships.txt) and [the plot](bench/ships.svg).
 Kept as they are: a;b [[x]] ${NOT_A_VARIABLE} \n 100%
 [trees]: examples/trees.txt
+
+Between the passages.
 no newline at the end]==])
 
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -3,7 +3,9 @@
 # - every solver of SOLVERS and the stress tool in PREFIX/BINDIR; the page
 #   and the example of every problem of PROBLEMS, the index page, every page
 #   of SOURCE_DIR/docs and the benchmark results in PREFIX/DOCDIR;
-# - no installed page names build/bin/, and every relative link of an
+# - no installed page names build/bin/, a line of one that runs an
+#   installed program names no relative path that PREFIX lacks (so it
+#   runs from there alone, without a build tree), and every relative link of an
 #   installed page leads to an installed file (and to a heading of it, when
 #   the link names one);
 # - the examples of the installed pages, run from PREFIX by DOCTEST as they
@@ -131,6 +133,38 @@ foreach(page IN LISTS pages)
                             "of ${file_page}")
       endif()
     endif()
+  endforeach()
+endforeach()
+
+# A line that runs an installed program (BINDIR/NAME) may name, as a word
+# with a slash after a space, `=`, `<` or a quote, only paths that exist
+# under PREFIX; absolute paths are the reader's own.
+set(programs ${SOLVERS} stress)
+foreach(page IN LISTS pages)
+  file(STRINGS ${page} lines)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_./-])${BINDIR}/[A-Za-z0-9_]+" runs
+                          "${line}")
+    set(runs_installed FALSE)
+    foreach(run IN LISTS runs)
+      string(REGEX REPLACE "^.*/" "" program "${run}")
+      if(program IN_LIST programs)
+        set(runs_installed TRUE)
+      endif()
+    endforeach()
+    if(NOT runs_installed)
+      continue()
+    endif()
+    string(REGEX MATCHALL "(^|[ \t`=<'\"(])[A-Za-z0-9_.-]+/[^ \t`'\")]*"
+                          words "${line}")
+    foreach(word IN LISTS words)
+      string(REGEX REPLACE "^[ \t`=<'\"(]" "" word "${word}")
+      string(REGEX REPLACE "[.,:]+$" "" word "${word}")
+      if(NOT EXISTS ${PREFIX}/${word})
+        message(FATAL_ERROR "${page}: a command names ${word}, which is not "
+                            "installed:\n  ${line}")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 

@@ -11,32 +11,12 @@
 // says), into DIR/00001, DIR/00002, ... and prints how many it wrote: the
 // seed corpus of the fuzz campaigns.
 //
-// Table format (one file per table):
-//
-//   # a comment (only outside sections)
-//   === title of the case
-//   --- only SOLVER...        optional: run this case on these solvers only
-//   --- input
-//   text fed to standard input, each line ending in "\n"
-//   --- input noeol           ... without the "\n" after its last line
-//   --- input escaped         ... with \xHH for the byte HH and a doubled
-//                             backslash for one (both words may be given)
-//   --- stdout                expected standard output (required)
-//   --- stdout noeol          ... without the "\n" after its last line
-//   --- stderr                expected standard error (default: empty)
-//   --- stderr contains       each line must occur in standard error
-//   --- stderr ignore         standard error is not compared
-//   --- status N              expected exit status (default 0)
-//   --- signal N              the solver must be killed by signal N
-//
-// Section text is taken literally, trailing spaces included; blank lines at
-// the end of a section are dropped. "{solver}" in expected text stands for
-// the name of the solver being run. Every run must also end as the
-// harness's rule allows the solver (an answer, a one-line rejection, or for
-// the removal walk its failed assertion), whatever the table expects.
-#include <algorithm>
-#include <cctype>
+// The table format is described in harness/case_table.hpp. Every run must
+// also end as the harness's rule allows the solver (an answer, a one-line
+// rejection, or for the removal walk its failed assertion), whatever the
+// table expects.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -44,136 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "harness/case_table.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/stress/options.hpp"
 
 namespace {
-
-struct test_case {
-  std::string title;
-  int line = 0;
-  std::vector<std::string> only;
-  std::string input, out, err;
-  bool have_input = false, have_out = false;
-  enum { exact, contains, ignore } err_mode = exact;
-  int status = 0, signal = 0;
-};
-
-std::string join_lines(std::vector<std::string> lines, bool final_newline) {
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += lines[i];
-    if (i + 1 < lines.size() || final_newline) text += '\n';
-  }
-  return text;
-}
-
-std::vector<std::string> words(const std::string &text) {
-  std::istringstream in(text);
-  std::vector<std::string> result;
-  for (std::string w; in >> w;) result.push_back(w);
-  return result;
-}
-
-[[noreturn]] void table_error(const std::string &path, int line,
-                              const std::string &what) {
-  std::cerr << path << ":" << line << ": " << what << "\n";
-  std::exit(2);
-}
-
-// Decodes \xHH and doubled backslashes in an escaped input section.
-std::string unescape(const std::string &text, const std::string &path,
-                     int line) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-    } else if (text.compare(i, 2, "\\\\") == 0) {
-      out += '\\';
-      ++i;
-    } else if (text.compare(i, 2, "\\x") == 0 && i + 3 < text.size() &&
-               std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
-               std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
-      out += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-    } else {
-      table_error(path, line, "bad escape in an escaped input");
-    }
-  }
-  return out;
-}
-
-bool has_word(const std::vector<std::string> &header, const char *word) {
-  return std::find(header.begin() + 1, header.end(), word) != header.end();
-}
-
-// Applies the finished section `name` (with its header words) to `c`.
-void close_section(test_case &c, const std::vector<std::string> &header,
-                   const std::vector<std::string> &lines,
-                   const std::string &path, int line) {
-  if (header.empty()) return;
-  const std::string &name = header[0];
-  std::string mode = header.size() > 1 ? header[1] : "";
-  if (name == "input") {
-    c.input = join_lines(lines, !has_word(header, "noeol"));
-    if (has_word(header, "escaped")) c.input = unescape(c.input, path, line);
-    c.have_input = true;
-  } else if (name == "stdout") {
-    c.out = join_lines(lines, mode != "noeol");
-    c.have_out = true;
-  } else if (name == "stderr") {
-    c.err = join_lines(lines, true);
-    c.err_mode = mode == "contains" ? test_case::contains
-                 : mode == "ignore" ? test_case::ignore
-                                    : test_case::exact;
-  } else if (name == "status" && header.size() == 2) {
-    c.status = std::stoi(mode);
-  } else if (name == "signal" && header.size() == 2) {
-    c.signal = std::stoi(mode);
-  } else if (name == "only") {
-    c.only.assign(header.begin() + 1, header.end());
-  } else {
-    table_error(path, line, "unknown section '--- " + name + "'");
-  }
-}
-
-std::vector<test_case> read_table(const std::string &path) {
-  std::ifstream in(path);
-  if (!in) table_error(path, 0, "cannot open the table");
-  std::vector<test_case> cases;
-  std::vector<std::string> header, lines;
-  int number = 0, header_line = 0;
-  auto flush = [&] {
-    if (!cases.empty())
-      close_section(cases.back(), header, lines, path, header_line);
-    header.clear();
-    lines.clear();
-  };
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (line.rfind("=== ", 0) == 0) {
-      flush();
-      cases.push_back({});
-      cases.back().title = line.substr(4);
-      cases.back().line = number;
-    } else if (line.rfind("--- ", 0) == 0) {
-      if (cases.empty()) table_error(path, number, "section before any case");
-      flush();
-      header = words(line.substr(4));
-      header_line = number;
-    } else if (!header.empty()) {
-      lines.push_back(line);
-    } else if (!line.empty() && line[0] != '#') {
-      table_error(path, number, "text outside a section");
-    }
-  }
-  flush();
-  for (const auto &c : cases)
-    if (!c.have_out) table_error(path, c.line, "case without '--- stdout'");
-  return cases;
-}
 
 std::string substitute(std::string text, const std::string &solver) {
   for (std::size_t at; (at = text.find("{solver}")) != std::string::npos;)
@@ -233,7 +89,7 @@ std::string first_difference(const std::string &want, const std::string &got) {
 }
 
 // Returns an empty string when the run matches the case.
-std::string check(const test_case &c, const std::string &solver,
+std::string check(const harness::table_case &c, const std::string &solver,
                   const harness::run_result &r) {
   std::string problems;
   if (r.timed_out || r.end == harness::run_end::start_failed)
@@ -257,10 +113,10 @@ std::string check(const test_case &c, const std::string &solver,
     problems +=
         "  standard output differs:\n" + first_difference(want_out, r.out);
   std::string want_err = substitute(c.err, solver);
-  if (c.err_mode == test_case::exact && r.err != want_err)
+  if (c.err_mode == harness::table_case::exact && r.err != want_err)
     problems +=
         "  standard error differs:\n" + first_difference(want_err, r.err);
-  if (c.err_mode == test_case::contains) {
+  if (c.err_mode == harness::table_case::contains) {
     std::istringstream lines(want_err);
     for (std::string line; std::getline(lines, line);)
       if (r.err.find(line) == std::string::npos)
@@ -269,11 +125,14 @@ std::string check(const test_case &c, const std::string &solver,
   return problems;
 }
 
-bool applies(const test_case &c, const std::string &solver) {
-  if (c.only.empty()) return true;
-  for (const auto &name : c.only)
-    if (name == solver) return true;
-  return false;
+// The cases of TABLE; a table that cannot be read ends the run (status 2).
+std::vector<harness::table_case> read_table(const std::string &path) {
+  try {
+    return harness::read_case_table(path);
+  } catch (const harness::case_table_error &e) {
+    std::cerr << e.what() << "\n";
+    std::exit(2);
+  }
 }
 
 // Writes the distinct inputs of TABLES into DIR, in table order.
@@ -344,7 +203,7 @@ int main(int argc, char **argv) {
   for (std::size_t s = 2; s < args.size(); ++s) {
     const std::string &solver = args[s];
     for (const auto &c : cases) {
-      if (!applies(c, solver)) continue;
+      if (!harness::case_applies(c, solver)) continue;
       auto result =
           harness::run_program(bin_dir + "/" + solver, c.input, timeout);
       std::string problems = check(c, solver, result);

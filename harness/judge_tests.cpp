@@ -1,0 +1,195 @@
+#include "harness/judge_tests.hpp"
+
+#include <cctype>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "harness/case_table.hpp"
+#include "harness/judge_data.hpp"
+#include "harness/judge_tests_limits.hpp"
+#include "harness/manifest.hpp"
+#include "harness/problems.hpp"
+#include "tests/docs/printf_text.hpp"
+
+namespace harness {
+
+namespace {
+
+// The names of the family's solvers; throws for an unknown problem or
+// family.
+std::set<std::string> solvers_in(const std::string &problem,
+                                 const std::string &family) {
+  std::set<std::string> names;
+  for (const auto &s : family_of(problem, family)) names.insert(s.name);
+  if (names.empty())
+    throw std::invalid_argument("no family \"" + family + "\" of problem \"" +
+                                problem + "\"");
+  return names;
+}
+
+// The compiled-in text of `path`, empty when there is none.
+std::string text_of(const std::string &path) {
+  auto text = judge_file(path);
+  return text ? std::string(*text) : std::string();
+}
+
+// A title as a test name: lower-case letters, digits and single hyphens.
+std::string slug(const std::string &title) {
+  constexpr std::size_t longest = 60;
+  std::string name;
+  for (unsigned char c : title) {
+    if (std::isalnum(c) && c < 0x80)
+      name += static_cast<char>(std::tolower(c));
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+    if (name.size() == longest) break;
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name.empty() ? "case" : name;
+}
+
+// Adds a test unless its input is already in the group; a name taken
+// before gets a number.
+struct group_builder {
+  explicit group_builder(std::string name) : group(std::move(name)) {}
+
+  std::string group;
+  std::vector<judge_test> tests;
+  std::set<std::string> inputs, names;
+
+  void add(const std::string &name, const std::string &description,
+           const std::string &input) {
+    if (!inputs.insert(input).second) return;
+    std::string unique = group + "/" + name;
+    for (int k = 2; !names.insert(unique).second; ++k)
+      unique = group + "/" + name + "-" + std::to_string(k);
+    tests.push_back({group, unique, description, input});
+  }
+};
+
+// One example command of a page: the solver and its input.
+struct page_example {
+  int line = 0;
+  std::string solver, input;
+};
+
+// The example commands of a page, as the page example runner reads them:
+// in fenced blocks whose first line is a command, the lines
+// "$ build/bin/NAME < examples/FILE" and "$ printf 'TEXT' | build/bin/NAME",
+// either with a redirection of standard error.
+std::vector<page_example> page_examples(const std::string &page) {
+  static const std::regex form(
+      R"(\$ (?:printf '([^']*)' \| )?build/bin/([a-z0-9_]+))"
+      R"((?: < examples/([A-Za-z0-9_][A-Za-z0-9_.-]*))?)"
+      R"(( 2>/dev/null| 2>&1 >/dev/null)?)");
+  std::istringstream in(text_of(page));
+  std::vector<page_example> examples;
+  bool in_block = false, first_line = false, example = false;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.rfind("```", 0) == 0) {
+      in_block = !in_block;
+      first_line = in_block;
+      continue;
+    }
+    if (!in_block) continue;
+    if (first_line)
+      example =
+          line.rfind("$ build/bin/", 0) == 0 || line.rfind("$ printf ", 0) == 0;
+    first_line = false;
+    std::smatch match;
+    if (!example || !std::regex_match(line, match, form) ||
+        match[1].matched == match[3].matched)
+      continue;
+    page_example e{number, match[2], ""};
+    if (match[1].matched) {
+      auto decoded = docs::decode_printf_text(match[1].str());
+      if (!decoded.error.empty()) continue;
+      e.input = decoded.bytes;
+    } else {
+      auto file = judge_file("examples/" + match[3].str());
+      if (!file) continue;
+      e.input = std::string(*file);
+    }
+    examples.push_back(e);
+  }
+  return examples;
+}
+
+} // namespace
+
+std::vector<judge_test> sample_tests(const std::string &problem,
+                                     const std::string &family) {
+  const auto solvers = solvers_in(problem, family);
+  group_builder b{"sample"};
+  const std::string example = "examples/" + problem + ".txt";
+  if (auto text = judge_file(example))
+    b.add("1", "the sample input " + example, std::string(*text));
+  const std::string page = "docs/" + problem + ".md";
+  for (const auto &e : page_examples(page))
+    if (solvers.count(e.solver))
+      b.add(std::to_string(b.tests.size() + 1),
+            "the example of " + page + " line " + std::to_string(e.line) +
+                " (" + e.solver + ")",
+            e.input);
+  return b.tests;
+}
+
+std::vector<judge_test> fixed_tests(const std::string &problem,
+                                    const std::string &family) {
+  const auto solvers = solvers_in(problem, family);
+  auto for_family = [&](const table_case &c) {
+    if (c.only.empty()) return true;
+    for (const auto &name : c.only)
+      if (solvers.count(name)) return true;
+    return false;
+  };
+  group_builder b{"fixed"};
+  for (const std::string &table :
+       {"tests/" + problem + "/cases.txt",
+        "tests/" + problem + "/cases_" + family + ".txt"}) {
+    auto text = judge_file(table);
+    if (!text) continue;
+    for (const auto &c : parse_case_table(std::string(*text), table))
+      if (c.have_input && c.status == 0 && c.signal == 0 && for_family(c))
+        b.add(slug(c.title), c.title, c.input);
+  }
+  return b.tests;
+}
+
+std::vector<judge_test> random_tests(const std::string &problem,
+                                     const std::string &family,
+                                     int cases_per_size, std::uint64_t seed) {
+  solvers_in(problem, family);
+  const harness::problem *p = find_problem(problem);
+  if (!p) throw std::invalid_argument("no generator of \"" + problem + "\"");
+  static const char *const sizes[] = {"small", "medium", "large"};
+  std::vector<judge_test> tests;
+  for (int size = 0; size < 3; ++size)
+    for (int k = 1; k <= cases_per_size; ++k) {
+      const std::uint64_t s = seed + static_cast<std::uint64_t>(k - 1);
+      harness::rng rng(s);
+      tests.push_back(
+          {"random",
+           "random/" + std::string(sizes[size]) + "-" + std::to_string(k),
+           std::string(sizes[size]) + " random input, seed " +
+               std::to_string(s),
+           p->generate(rng, size)});
+    }
+  return tests;
+}
+
+std::vector<judge_test> limits_tests(const std::string &problem,
+                                     const std::string &family) {
+  solvers_in(problem, family);
+  std::vector<judge_test> tests;
+  for (auto &[name, description, input] : limit_inputs(problem, family))
+    tests.push_back({"limits", "limits/" + name, description, input});
+  return tests;
+}
+
+} // namespace harness

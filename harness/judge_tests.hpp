@@ -1,0 +1,44 @@
+// The judge's tests of a problem, for the solvers of one family, in four
+// groups: `sample` (the page's examples), `fixed` (the case tables' valid
+// inputs), `random` (the generators at each size) and `limits` (inputs at
+// the input limits, shaped to break naive or careless solutions). Sample
+// and fixed texts are compiled in (judge_data), so an installed judge
+// needs no source tree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct judge_test {
+  std::string group;       // "sample", "fixed", "random" or "limits"
+  std::string name;        // unique, [a-z0-9_.-/]: "limits/zigzag-70000"
+  std::string description; // one line
+  std::string input;
+};
+
+// Each throws std::invalid_argument for a problem or family the manifest
+// does not list. Tests come in a fixed order; a group holds no input twice.
+
+// examples/PROBLEM.txt ("sample/1"), then the examples of docs/PROBLEM.md
+// run by a solver of the family.
+std::vector<judge_test> sample_tests(const std::string &problem,
+                                     const std::string &family);
+// The inputs of tests/PROBLEM/cases.txt and cases_FAMILY.txt whose case
+// expects an answer (status 0, no signal) from a solver of the family,
+// named after the case titles ("fixed/touching-ends-do-not-chain").
+std::vector<judge_test> fixed_tests(const std::string &problem,
+                                    const std::string &family);
+// Sizes small, medium and large (the generators' sizes 0, 1, 2), case k
+// (from 1) of a size generated from seed `seed` + k - 1.
+std::vector<judge_test> random_tests(const std::string &problem,
+                                     const std::string &family,
+                                     int cases_per_size, std::uint64_t seed);
+// 4 to 10 inputs at the family's input limits ("limits/zigzag-70000"),
+// each answered by the family's truth solver in about two seconds at most.
+std::vector<judge_test> limits_tests(const std::string &problem,
+                                     const std::string &family);
+
+} // namespace harness
