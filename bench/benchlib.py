@@ -41,8 +41,8 @@ def python_for_peers():
 
 def solver_table(build):
     """The solvers as the stress tool lists them: one dict per solver with
-    the keys of its header (problem, solver, role, family, folder, abort,
-    counter)."""
+    the keys of its header (problem, solver, role, family, folder, ends,
+    truth)."""
     tool = os.path.join(build, "bin", "stress")
     try:
         out = subprocess.run([tool, "--list", "--format", "tsv"],

@@ -2,16 +2,24 @@
 // benchmark input. Every NAME (a solver of the manifest or a peer program)
 // ran on the file INPUT, ended with STATUS (its exit status, or "timeout")
 // and wrote the file OUTPUT. The answers are compared in the problem's
-// canonical form, the one the stress tool uses, against the answer of the
-// problem's reference solver (or the first answer given, when the reference
-// is absent). Prints one line per NAME, "NAME VERDICT", with VERDICT one of
-//   agrees      same canonical answer as the reference
+// canonical form, the one the stress tool uses, against the truth: the
+// answer of the solvers of the best truth rank that answered (the
+// reference when it did, else the alternatives, else the slow revisions;
+// never a flawed revision or a peer). The verdicts do not depend on the
+// order of the arguments:
+//   - when the solvers of the best rank give different answers, the truth
+//     is in dispute and every answer differs;
+//   - when no ranked solver answered, the answers are held to one another:
+//     all agree when they are the same, else all differ.
+// Prints one line per NAME, in the order given, "NAME VERDICT", with
+// VERDICT one of
+//   agrees      same canonical answer as the truth
 //   differs     another answer, not documented for the solver's role
 //   documented  another answer that the solver's role documents
 //   failed      a non-zero exit status or a signal
 //   timeout     stopped at its time limit (peers only)
 //   alone       the only answer on this input: nothing to compare with
-// The reference itself agrees when no other answer differs from it.
+// A solver giving the truth agrees when no other answer differs from it.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -22,6 +30,7 @@
 
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
+#include "harness/process.hpp"
 
 namespace {
 
@@ -49,6 +58,27 @@ std::optional<harness::role> role_of(const std::string &problem,
   return std::nullopt;
 }
 
+std::optional<int> rank_of(const answer &a) {
+  return a.role ? harness::truth_rank(*a.role) : std::nullopt;
+}
+
+// The answers of `ran` of the best truth rank; empty when none has a rank.
+std::vector<answer *> best_ranked(const std::vector<answer *> &ran) {
+  std::optional<int> best;
+  for (const answer *a : ran)
+    if (auto rank = rank_of(*a); rank && (!best || *rank < *best)) best = rank;
+  std::vector<answer *> holders;
+  for (answer *a : ran)
+    if (best && rank_of(*a) == best) holders.push_back(a);
+  return holders;
+}
+
+bool all_same(const std::vector<answer *> &answers) {
+  return std::all_of(answers.begin(), answers.end(), [&](const answer *a) {
+    return a->canonical == answers.front()->canonical;
+  });
+}
+
 void judge(const harness::problem &p, std::vector<answer> &answers) {
   std::vector<answer *> ran;
   for (auto &a : answers) {
@@ -60,29 +90,35 @@ void judge(const harness::problem &p, std::vector<answer> &answers) {
       ran.push_back(&a);
   }
   if (ran.empty()) return;
-  auto ref = std::find_if(ran.begin(), ran.end(), [](answer *a) {
-    return a->role == harness::role::reference;
-  });
-  answer &base = **(ref == ran.end() ? ran.begin() : ref);
   if (ran.size() == 1) {
-    base.verdict = "alone";
+    ran.front()->verdict = "alone";
     return;
   }
-  base.verdict = "agrees";
+  auto holders = best_ranked(ran);
+  // No truth to hold the answers to: only their agreement counts.
+  if (holders.empty() || !all_same(holders)) {
+    bool same = holders.empty() && all_same(ran);
+    for (answer *a : ran) a->verdict = same ? "agrees" : "differs";
+    return;
+  }
+  const std::string &truth = holders.front()->canonical;
+  bool differs = false;
   for (answer *a : ran) {
-    if (a == &base) continue;
-    if (a->canonical == base.canonical)
+    if (a->canonical == truth)
       a->verdict = "agrees";
-    else if (a->role && p.documented(*a->role, base.canonical, a->canonical))
+    else if (a->role && p.documented(*a->role, truth, a->canonical))
       a->verdict = "documented";
     else
-      a->verdict = base.verdict = "differs";
+      a->verdict = "differs", differs = true;
   }
+  if (differs)
+    for (answer *a : holders) a->verdict = "differs";
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+  harness::ensure_standard_fds();
   if (argc < 3 || (argc - 3) % 3 != 0) {
     std::cerr << "usage: compare PROBLEM INPUT [NAME STATUS OUTPUT]...\n";
     return 2;
@@ -103,5 +139,9 @@ int main(int argc, char **argv) {
   }
   judge(*p, answers);
   for (const auto &a : answers) std::cout << a.name << " " << a.verdict << "\n";
+  if (!std::cout.flush()) {
+    std::cerr << "compare: cannot write the verdicts\n";
+    return 2;
+  }
   return 0;
 }

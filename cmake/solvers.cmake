@@ -12,23 +12,68 @@
 # Tools and tests link the harness library (harness/), which gives them the
 # one include root: the source root, and the generated headers beside it.
 
-set(SOLVERS_MANIFEST ${CMAKE_SOURCE_DIR}/manifest.txt)
+set(SOLVERS_MANIFEST ${CMAKE_SOURCE_DIR}/manifest.txt
+    CACHE FILEPATH "The solver manifest the build is configured from")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOLVERS_MANIFEST})
-file(STRINGS ${SOLVERS_MANIFEST} _manifest_lines REGEX "^[a-z]")
+
+# The manifest is checked by the harness's own reader, compiled here into a
+# small checker (cmake/manifest_check.cpp), so that a bad line stops the
+# configure step naming its file, line and field, and roles and ends are
+# parsed in one place. The checker is rebuilt only when its sources change.
+function(solvers_validate_manifest)
+  set(dir ${CMAKE_BINARY_DIR}/manifest-check)
+  set(checker ${dir}/manifest_check)
+  set(sources ${CMAKE_SOURCE_DIR}/cmake/manifest_check.cpp
+              ${CMAKE_SOURCE_DIR}/harness/manifest.cpp)
+  set(hash "")
+  foreach(file IN LISTS sources ITEMS ${CMAKE_SOURCE_DIR}/harness/manifest.hpp)
+    file(MD5 ${file} file_hash)
+    string(APPEND hash ${file_hash})
+  endforeach()
+  if(NOT EXISTS ${checker} OR NOT hash STREQUAL "${SOLVERS_MANIFEST_CHECKER}")
+    # The checker reads the file it is given, not a compiled-in manifest.
+    file(WRITE ${dir}/include/harness/manifest_data.hpp
+         "#pragma once\nnamespace harness {\n"
+         "inline constexpr const char *manifest_text = \"\";\n}\n")
+    try_compile(built ${dir}/build SOURCES ${sources}
+                CMAKE_FLAGS "-DINCLUDE_DIRECTORIES=${dir}/include;${CMAKE_SOURCE_DIR}"
+                CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON
+                OUTPUT_VARIABLE log COPY_FILE ${checker})
+    if(NOT built)
+      message(FATAL_ERROR "cannot build the manifest checker:\n${log}")
+    endif()
+    set(SOLVERS_MANIFEST_CHECKER ${hash} CACHE INTERNAL "")
+  endif()
+  execute_process(COMMAND ${checker} ${SOLVERS_MANIFEST} ${CMAKE_SOURCE_DIR}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE listed
+                  ERROR_VARIABLE fault ERROR_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    # Indented, so that CMake prints the line as it is, unwrapped.
+    message(FATAL_ERROR " ${fault}")
+  endif()
+  string(REGEX REPLACE "\n$" "" listed "${listed}")
+  string(REPLACE "\n" ";" listed "${listed}")
+  set(_manifest_lines ${listed} PARENT_SCOPE)
+endfunction()
+solvers_validate_manifest()
+
+# Per solver "PROBLEM SOLVER FAMILY FOLDER", from the checker.
 set(SOLVERS_LISTED "")
 set(SOLVER_PROBLEMS "")
 set(SOLVER_FOLDERS "")
 foreach(line IN LISTS _manifest_lines)
-  string(REGEX MATCH
-         "^([a-z_]+)[ \t]+([a-z0-9_]+)[ \t]+([a-z]+)[ \t]+([a-z_]+)[ \t]+([a-z_]+)"
-         _ "${line}")
-  list(APPEND SOLVER_PROBLEMS ${CMAKE_MATCH_1})
-  list(APPEND SOLVERS_LISTED ${CMAKE_MATCH_2})
-  list(APPEND SOLVER_FOLDERS ${CMAKE_MATCH_5})
+  string(REPLACE " " ";" fields "${line}")
+  list(GET fields 0 problem)
+  list(GET fields 1 solver)
+  list(GET fields 2 family)
+  list(GET fields 3 folder)
+  list(APPEND SOLVER_PROBLEMS ${problem})
+  list(APPEND SOLVERS_LISTED ${solver})
+  list(APPEND SOLVER_FOLDERS ${folder})
   # Per problem: its solvers, and its families with their solvers.
-  list(APPEND SOLVERS_OF_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-  list(APPEND FAMILIES_OF_${CMAKE_MATCH_1} ${CMAKE_MATCH_4})
-  list(APPEND SOLVERS_OF_${CMAKE_MATCH_1}_${CMAKE_MATCH_4} ${CMAKE_MATCH_2})
+  list(APPEND SOLVERS_OF_${problem} ${solver})
+  list(APPEND FAMILIES_OF_${problem} ${family})
+  list(APPEND SOLVERS_OF_${problem}_${family} ${solver})
 endforeach()
 list(REMOVE_DUPLICATES SOLVER_PROBLEMS)
 list(REMOVE_DUPLICATES SOLVER_FOLDERS)
@@ -51,6 +96,7 @@ function(add_solver name)
 endfunction()
 
 function(add_tool name)
+  solvers_claim_cores_at_end()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE harness)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_BIN_DIR})
@@ -58,6 +104,7 @@ endfunction()
 
 # A GoogleTest executable TARGET from SOURCE..., run from build/tests/.
 function(add_gtest_executable target)
+  solvers_claim_cores_at_end()
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE harness GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE SOLVER_BIN_DIR="${SOLVER_BIN_DIR}"

@@ -69,6 +69,7 @@ struct line_reader {
       fail("unknown end '" + fields[5] + "' (" + choices(end_names) + ")");
     e.ends = *end;
     e.summary = summary;
+    e.line = number;
     return e;
   }
 };

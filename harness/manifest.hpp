@@ -53,6 +53,7 @@ struct solver_entry {
   std::string family, folder;
   solver_end ends = solver_end::plain;
   std::string summary;
+  int line = 0; // where the manifest text holds it
 };
 
 // A manifest line that does not hold a solver: "FILE:LINE: WHAT".

@@ -25,6 +25,10 @@
 
 namespace harness {
 
+// The time limit of one solver run, in seconds, where the caller gives
+// none: the stress tool's and the case-table runner's default.
+inline constexpr double default_time_limit = 10;
+
 enum class end_kind { answered, rejected, assertion, fault };
 
 struct end_verdict {

@@ -3,10 +3,16 @@
 // time-out of a solver that is not a slow revision, and names the cause.
 // Its command line is strict, and one seed gives one report whatever the
 // number of jobs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/manifest.hpp"
 #include "harness/process.hpp"
 #include "tests/stress/stress_run.hpp"
 
@@ -163,6 +170,10 @@ TEST(Stress, RejectsBadCommandLines) {
       {{"trees", "--seed", "9223372036854775808"}, "--seed wants"},
       {{"trees", "--seed", "99999999999999999999"}, "--seed wants"},
       {{"trees", "--seed", " 7"}, "--seed wants"},
+      {{"trees", "--seed", "9223372036854775807", "--cases", "2"},
+       "would draw seeds up to 9223372036854775808, past the largest seed"},
+      {{"trees", "--seed", "9223372036854775800"},
+       "with 100 cases would draw seeds up to 9223372036854775899"},
       {{"trees", "--timeout", "0"}, "--timeout wants a number above 0"},
       {{"trees", "--timeout", "1e3"}, "--timeout wants"},
       {{"trees", "--timeout", "nan"}, "--timeout wants"},
@@ -184,11 +195,6 @@ TEST(Stress, RejectsBadCommandLines) {
       {{"ships", "--replace", "pick_walk=/bin/true"},
        "pick_walk is not a solver of ships"},
       {{"ships", "--replace", "fleet_count"}, "--replace wants NAME=PATH"},
-      {{"ships", "--replace", "fleet_count=/no/such/file"},
-       "/no/such/file is not an executable file"},
-      {{"ships", "--replace", "fleet_count=" + plain_file},
-       "is not an executable file"},
-      {{"ships", "--replace", "fleet_count=/tmp"}, "is not an executable file"},
       {{"ships", "--replace", "fleet_count=/bin/true", "--replace",
         "fleet_count=/bin/false"},
        "names fleet_count twice"},
@@ -257,30 +263,46 @@ TEST(Stress, TakesOptionsInAnyOrder) {
 }
 
 // The manifest as scripts read it: a header, then one line of seven
-// tab-separated fields per solver, saying which may end by their assertion
-// and which write the counter line.
+// tab-separated fields per solver, its allowed ends as the manifest writes
+// them and its rank as the truth, in manifest order.
 TEST(Stress, ListsTheSolversForScripts) {
   auto all = stress({"--list", "--format", "tsv"});
   ASSERT_EQ(all.status, 0) << all.err;
   std::istringstream lines(all.out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter");
+  EXPECT_EQ(line, "problem\tsolver\trole\tfamily\tfolder\tends\ttruth");
   std::vector<std::string> rows;
-  while (std::getline(lines, line)) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
-    rows.push_back(line);
+  while (std::getline(lines, line)) rows.push_back(line);
+  const auto &entries = harness::manifest();
+  ASSERT_EQ(rows.size(), entries.size()) << all.out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto &e = entries[i];
+    auto rank = harness::truth_rank(e.role);
+    EXPECT_EQ(rows[i], e.problem + "\t" + e.name + "\t" +
+                           std::string(harness::name_of(e.role)) + "\t" +
+                           e.family + "\t" + e.folder + "\t" +
+                           std::string(harness::name_of(e.ends)) + "\t" +
+                           (rank ? std::to_string(*rank) : "-"));
   }
-  EXPECT_EQ(rows.size(), 21u) << all.out;
-  for (const char *row :
-       {"ships\tfleet_count\treference\tcolumn\tships\t-\t-",
-        "trees\ttree_embed_2\tflawed\tembed\ttrees\t-\tcounter",
-        "trees\ttree_contains_3\talternative\tcontains\ttrees\t-\t-",
-        "removal_walk\tpick_walk\treference\tremoval_walk\tremoval_walk\t"
-        "assertion\t-",
-        "removal_walk\tpick_walk_2\talternative\tremoval_walk\tremoval_walk\t"
-        "assertion\t-"})
-    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  // What the scripts rely on: the assertion solvers, the flawed revision
+  // never the truth, and one best truth per problem, its reference.
+  EXPECT_NE(all.out.find("\tpick_walk\t"), std::string::npos);
+  for (const auto &row : rows) {
+    if (row.find("\tpick_walk") != std::string::npos) {
+      EXPECT_NE(row.find("\tassertion\t"), std::string::npos) << row;
+    }
+    if (row.find("\ttree_embed_2\t") != std::string::npos) {
+      EXPECT_EQ(row.substr(row.size() - 2), "\t-") << row;
+    }
+  }
+  for (const auto &problem : harness::problem_names()) {
+    int best = 0;
+    for (const auto &row : rows)
+      best += row.rfind(problem + "\t", 0) == 0 &&
+              row.substr(row.size() - 2) == "\t0";
+    EXPECT_EQ(best, 1) << problem;
+  }
   auto one = stress({"--format=tsv", "--list", "removal_walk"});
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3) << one.out;
@@ -347,6 +369,212 @@ TEST(Stress, JudgesHowARunEnded) {
     EXPECT_EQ(run.out.rfind(r.line_start, 0), 0u) << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
     EXPECT_EQ(run.err, "");
+  }
+}
+
+// The runs below put the tool itself under limits of the platform; under
+// AddressSanitizer, which reserves terabytes of address space and must be
+// loaded first, they cannot run.
+bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+// An executable file that writes `script` as a shell script.
+std::string script(const std::string &name, const std::string &body) {
+  std::string path = temp_path(name);
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+// A solver that cannot start stops the tool with exit status 2 and the one
+// line "stress: could not start PATH: REASON", before it compares or
+// reports anything: whether found so before the run (a missing file, one
+// that may not be run) or by the run itself (exec or fork failing).
+TEST(Stress, StopsWhenASolverCannotStart) {
+  const std::string plain = temp_path("plain.txt"), garbage = temp_path("junk");
+  std::ofstream(plain) << "not a program\n";
+  chmod(plain.c_str(), 0644);
+  std::ofstream(garbage) << std::string("\x7f\x01\x02junk", 7);
+  chmod(garbage.c_str(), 0755);
+  const std::string pick_walk = std::string(SOLVER_BIN_DIR) + "/pick_walk";
+  struct row {
+    std::vector<std::string> before; // what starts the tool
+    std::string replacement, path, reason;
+  };
+  const std::vector<row> table = {
+      {{}, "/no/such/file", "/no/such/file", "No such file or directory"},
+      {{}, plain, plain, "Permission denied"},
+      {{}, "/tmp", "/tmp", "Permission denied"},
+      {{}, garbage, garbage, "Exec format error"},
+      {{"/usr/bin/env", "LD_PRELOAD=" FORK_FAILS_PATH,
+        "ASAN_OPTIONS=verify_asan_link_order=0"},
+       "",
+       pick_walk,
+       "Resource temporarily unavailable"},
+  };
+  for (const auto &r : table) {
+    SCOPED_TRACE(r.path);
+    std::vector<std::string> argv = r.before;
+    argv.insert(argv.end(), {STRESS_PATH, "removal_walk", "--cases", "5",
+                             "--jobs", "2", "--save", temp_path("start")});
+    if (!r.replacement.empty())
+      argv.insert(argv.end(), {"--replace", "pick_walk=" + r.replacement});
+    auto run = harness::run_program(argv, "", 60);
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "stress: could not start " + r.path + ": " + r.reason + "\n");
+  }
+}
+
+// A solver that floods a stream ends its run at the output limit; the tool
+// reports it as that solver's failed run, naming the limit, without
+// holding the flood in memory.
+TEST(Stress, AFloodIsAFailedRunAtTheOutputLimit) {
+  if (sanitized()) GTEST_SKIP() << "an address-space cap";
+  auto flood = script("flood.sh", "exec cat /dev/zero >&2");
+  auto run = harness::run_program(
+      std::vector<std::string>{"prlimit", "--as=4294967296", STRESS_PATH,
+                               "removal_walk", "--cases", "2", "--jobs", "2",
+                               "--replace", "pick_walk=" + flood, "--save",
+                               temp_path("flood")},
+      "", 120);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("pick_walk disagrees in 2 cases"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("      <output limit of 64 MiB passed on standard "
+                         "error>\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(last_line(run.out), "FAILED: pick_walk disagrees");
+  EXPECT_EQ(run.err.find("bad_alloc"), std::string::npos) << run.err;
+}
+
+// What the platform gives the tool: closed standard streams, a report
+// that cannot be written, few descriptors, too little address space for
+// its threads. Each ends as a user would expect, in one line.
+TEST(Stress, HoldsUpUnderWhatThePlatformGives) {
+  const std::string args = std::string("'") + STRESS_PATH +
+                           "' removal_walk --save '" + temp_path("platform") +
+                           "'";
+  auto shell = [](const std::string &command) {
+    return harness::run_program(
+        std::vector<std::string>{"/bin/sh", "-c", command}, "", 120);
+  };
+  const std::string four = args + " --cases 4 --jobs 2";
+  auto plain = shell(four + " </dev/null");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  auto no_input = shell(four + " <&-");
+  EXPECT_EQ(no_input.status, 0) << no_input.err;
+  EXPECT_EQ(no_input.out, plain.out);
+  auto no_output = shell(four + " >&-");
+  EXPECT_EQ(no_output.status, 0) << no_output.err;
+  EXPECT_EQ(no_output.err.find("stress: "), std::string::npos) << no_output.err;
+  for (const std::string &command :
+       {four + " >/dev/full",
+        std::string(STRESS_PATH) + " --list >/dev/full"}) {
+    auto full = shell(command);
+    EXPECT_EQ(full.status, 2) << command;
+    EXPECT_EQ(last_line(full.err),
+              "stress: cannot write the report: No space left on device")
+        << full.err;
+  }
+  // Every run's descriptors are closed again, time-outs included.
+  auto hang = hanging_solver();
+  auto few =
+      shell("prlimit --nofile=40 " + args +
+            " --cases 40 --jobs 1 --timeout 0.05 --replace pick_walk=" + hang);
+  EXPECT_EQ(few.status, 1) << few.err;
+  EXPECT_EQ(
+      last_line(few.out).rfind("FAILED: pick_walk (reference) timed out", 0),
+      0u)
+      << few.out << few.err;
+  for (const char *fault : {"could not start", "Too many open files"})
+    EXPECT_EQ((few.out + few.err).find(fault), std::string::npos) << few.err;
+  if (sanitized()) return;
+  auto threads =
+      shell("prlimit --as=300000000 " + args + " --cases 200 --jobs 100");
+  EXPECT_EQ(threads.status, 2) << threads.err;
+  EXPECT_EQ(threads.out, "");
+  EXPECT_EQ(threads.err, "stress: cannot start a worker thread (Resource "
+                         "temporarily unavailable); lower --jobs\n");
+}
+
+// A failing case at the last seed the tool takes reruns from the command
+// its report ends with.
+TEST(Stress, TheLastSeedsRerun) {
+  auto run =
+      stress({"removal_walk", "--seed", "9223372036854775806", "--cases", "2",
+              "--timeout", "0.2", "--replace", "pick_walk=" + hanging_solver(),
+              "--save", temp_path("last_seeds")});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("seeds 9223372036854775806..9223372036854775807"),
+            std::string::npos)
+      << run.out;
+  std::string rerun = tests::text_after(run.out, "alone: ");
+  ASSERT_NE(rerun.find("--seed 9223372036854775806 --cases 1"),
+            std::string::npos)
+      << run.out;
+  auto again = harness::run_program(
+      std::vector<std::string>{
+          "/bin/sh", "-c", rerun + " --save '" + temp_path("last_seeds") + "'"},
+      "", 60);
+  EXPECT_EQ(again.status, 1) << again.err;
+}
+
+// An interrupt ends the tool and every solver it was running: the solvers
+// lead process groups of their own, which a Ctrl-C does not reach.
+TEST(Stress, AnInterruptLeavesNoSolverRunning) {
+  const std::string pids = temp_path("interrupt.pids");
+  std::remove(pids.c_str());
+  auto hang =
+      script("interrupt.sh", "echo $$ >> '" + pids + "'\nexec sleep 60");
+  std::vector<std::string> args = {STRESS_PATH, "removal_walk",
+                                   "--cases",   "4",
+                                   "--jobs",    "2",
+                                   "--replace", "pick_walk=" + hang,
+                                   "--save",    temp_path("interrupt")};
+  std::vector<char *> argv;
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t tool = 0;
+  ASSERT_EQ(
+      posix_spawn(&tool, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  auto started = [&] {
+    std::string text = read_file(pids);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  for (int i = 0; i < 500 && started() < 2; ++i) usleep(10000);
+  ASSERT_EQ(started(), 2) << "the solvers did not start";
+  kill(tool, SIGINT);
+  int status = 0;
+  waitpid(tool, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  // Gone, or a zombie waiting for its new parent to reap it.
+  auto running = [](pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    auto state = line.find(") ");
+    return state != std::string::npos && line[state + 2] != 'Z';
+  };
+  std::istringstream lines(read_file(pids));
+  for (pid_t pid; lines >> pid;) {
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i, usleep(10000))
+      ended = !running(pid);
+    EXPECT_TRUE(ended) << "solver " << pid << " still runs";
+    if (!ended) kill(pid, SIGKILL);
   }
 }
 

@@ -1,9 +1,11 @@
 // Runs a table of end-to-end cases against one or more solver executables
 // and compares standard output, standard error and exit status byte for byte.
 //
-//   case_runner BIN_DIR TABLE SOLVER...
+//   case_runner [--timeout SECONDS] BIN_DIR TABLE SOLVER...
 //   case_runner --inputs DIR TABLE...
 //
+// Each run has a time limit (--timeout, 10 s by default as in the stress
+// tool, above 0 and at most 86400); a run that passes it fails its case.
 // The second form writes every distinct input of the tables, exactly as a
 // solver would read it (escapes decoded, the final newline as the section
 // says), into DIR/00001, DIR/00002, ... and prints how many it wrote: the
@@ -25,6 +27,7 @@
 #include "harness/case_table.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
+#include "tools/stress/options.hpp"
 
 namespace {
 
@@ -89,7 +92,8 @@ std::string first_difference(const std::string &want, const std::string &got) {
 std::string check(const harness::table_case &c, const std::string &solver,
                   const harness::run_result &r) {
   std::string problems;
-  if (r.timed_out) return "    timed out\n";
+  if (r.timed_out || r.end == harness::run_end::start_failed)
+    return "    " + harness::describe(r) + "\n";
   auto end = harness::judge_end(solver, r.status, r.signal, r.err);
   if (!end.allowed())
     problems += "    no solver may end so: " + end.what + "\n";
@@ -151,25 +155,57 @@ int write_inputs(const std::string &dir,
   return 0;
 }
 
+const char *const usage =
+    "usage: case_runner [--timeout SECONDS] BIN_DIR TABLE SOLVER...\n"
+    "       case_runner --inputs DIR TABLE...\n";
+
+// Takes a leading --timeout SECONDS (or --timeout=SECONDS) off `args`.
+bool take_timeout(std::vector<std::string> &args, double &seconds) {
+  if (args.empty() || args[0].rfind("--timeout", 0) != 0) return true;
+  std::string value;
+  if (args[0].rfind("--timeout=", 0) == 0) {
+    value = args[0].substr(10);
+    args.erase(args.begin());
+  } else if (args[0] == "--timeout" && args.size() >= 2) {
+    value = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  } else {
+    std::cerr << "case_runner: --timeout needs a number of seconds\n" << usage;
+    return false;
+  }
+  try {
+    seconds = stress::parse_positive("--timeout", value, stress::max_timeout,
+                                     "86400");
+  } catch (const stress::usage_error &e) {
+    std::cerr << "case_runner: " << e.what() << "\n" << usage;
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--inputs")
-    return write_inputs(argv[2],
-                        std::vector<std::string>(argv + 3, argv + argc));
-  if (argc < 4) {
-    std::cerr << "usage: case_runner BIN_DIR TABLE SOLVER...\n"
-              << "       case_runner --inputs DIR TABLE...\n";
+  harness::ensure_standard_fds();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args[0] == "--inputs")
+    return write_inputs(args[1],
+                        std::vector<std::string>(args.begin() + 2, args.end()));
+  double timeout = harness::default_time_limit;
+  if (!take_timeout(args, timeout)) return 2;
+  if (args.size() < 3) {
+    std::cerr << usage;
     return 2;
   }
-  std::string bin_dir = argv[1], table = argv[2];
+  std::string bin_dir = args[0], table = args[1];
   auto cases = read_table(table);
   int passed = 0, failed = 0;
-  for (int s = 3; s < argc; ++s) {
-    std::string solver = argv[s];
+  for (std::size_t s = 2; s < args.size(); ++s) {
+    const std::string &solver = args[s];
     for (const auto &c : cases) {
       if (!harness::case_applies(c, solver)) continue;
-      auto result = harness::run_program(bin_dir + "/" + solver, c.input);
+      auto result =
+          harness::run_program(bin_dir + "/" + solver, c.input, timeout);
       std::string problems = check(c, solver, result);
       if (problems.empty()) {
         ++passed;

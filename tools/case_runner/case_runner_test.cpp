@@ -107,6 +107,39 @@ TEST(CaseRunner, WritesEveryDistinctInput) {
   EXPECT_FALSE(std::filesystem::exists(dir + "/00005"));
 }
 
+// --timeout limits each run: a solver that sleeps past it fails its case
+// at once, one within it passes; a bad value is a usage error.
+TEST(CaseRunner, TimeoutLimitsEachRun) {
+  const std::string dir = ::testing::TempDir() + "case_runner_timeout";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/nap") << "#!/bin/sh\nsleep \"$(cat)\"\n";
+  std::filesystem::permissions(dir + "/nap", std::filesystem::perms::owner_all);
+  const std::string table = dir + "/naps.cases";
+  std::ofstream(table) << "=== short\n--- input\n0.05\n--- stdout\n"
+                          "=== long\n--- input\n30\n--- stdout\n";
+  auto run = [&](std::vector<std::string> options) {
+    std::vector<std::string> argv = {TOOL_BIN_DIR "/case_runner"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.insert(argv.end(), {dir, table, "nap"});
+    return harness::run_program(argv, "", 60);
+  };
+  for (const auto &options : std::vector<std::vector<std::string>>{
+           {"--timeout", "1"}, {"--timeout=1"}}) {
+    auto r = run(options);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("FAIL nap: long"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("timed out after 1.0 s"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 passed, 1 failed"), std::string::npos) << r.out;
+    EXPECT_LT(r.seconds, 10) << "the limit was not applied";
+  }
+  for (const char *bad : {"0", "-1", "1e3", "86401", "x"}) {
+    auto r = run({"--timeout", bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("--timeout wants a number above 0"), std::string::npos)
+        << r.err;
+  }
+}
+
 TEST(CaseRunner, MalformedTableIsAnError) {
   EXPECT_EQ(run_table("=== t\n--- input\n", "cat").status, 2);
   EXPECT_EQ(run_table("stray\n", "cat").status, 2);

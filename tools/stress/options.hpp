@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "harness/manifest.hpp"
+#include "harness/run_end.hpp"
 
 namespace stress {
 
@@ -39,7 +40,7 @@ struct options {
   bool cases_given = false;
   std::uint64_t seed = 1;
   int size = 0;
-  double timeout = 10;
+  double timeout = harness::default_time_limit;
   double minutes = 0; // > 0: soak mode
   int jobs = 1;
   std::string save_dir = "stress-failures";
@@ -54,6 +55,9 @@ struct options {
   double shrink_seconds = 60;     // time budget of one input's shrinking
   std::string program = "stress"; // how this tool was started, for reruns
 };
+
+// The defaults the usage text gives.
+static_assert(harness::default_time_limit == 10);
 
 inline const char *usage_text =
     "usage: stress PROBLEM|all [OPTION...]\n"
@@ -80,11 +84,8 @@ inline const char *usage_text =
     "  --list              name the problems and their solvers; with\n"
     "                      --format tsv, one tab-separated line per solver\n"
     "                      after a header: problem, solver, role, family,\n"
-    "                      folder, abort (\"assertion\" when it may end by "
-    "its\n"
-    "                      failed assertion, else \"-\") and counter\n"
-    "                      (\"counter\" when an answer also writes the\n"
-    "                      counter line on standard error, else \"-\")\n"
+    "                      folder, ends (as in the manifest) and truth\n"
+    "                      (its answers' rank as the truth, 0 best, - never)\n"
     "  --judge SOLVER      judge one run of SOLVER that ended with exit\n"
     "                      status N (--status N) or by signal N (--signal N)\n"
     "                      and wrote FILE (--stderr FILE) on standard error:\n"
@@ -99,7 +100,9 @@ inline const char *usage_text =
     "assertion report; any other end is a fault.\n"
     "Exit status: 0 when every answer was checked and differs at most as\n"
     "documented; 1 on a disagreement, a case not compared or a time-out of\n"
-    "a solver that is not a slow revision; 2 on a usage error.\n";
+    "a solver that is not a slow revision; 2 on a usage error, a solver\n"
+    "that is not built or cannot start, a worker thread that cannot start\n"
+    "or a report that cannot be written (one line \"stress: ...\").\n";
 
 // Number of cores this process may run on.
 inline int core_count() {
@@ -213,6 +216,8 @@ inline void set_action(options &opt, action what, const std::string &arg) {
 }
 
 // The solvers that --replace may name: those of the chosen problems.
+// Whether each PATH can be run is for the run to find out (a solver that
+// cannot start stops the run).
 inline void check_replacements(const options &opt) {
   for (const auto &[name, path] : opt.replace) {
     bool known = false;
@@ -224,11 +229,19 @@ inline void check_replacements(const options &opt) {
                         (opt.problems.size() == 1
                              ? opt.problems[0]
                              : std::string("any problem")));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) ||
-        access(path.c_str(), X_OK) != 0)
-      throw usage_error("--replace: " + path + " is not an executable file");
   }
+}
+
+// Every case's seed, S+K-1, must be one that --seed takes again, so that
+// the rerun line of any case works.
+inline void check_seed_range(const options &opt) {
+  if (opt.minutes > 0 && !opt.cases_given) return; // the soak stops there
+  std::uint64_t last = opt.seed + static_cast<std::uint64_t>(opt.cases - 1);
+  if (last > max_seed)
+    throw usage_error("--seed " + std::to_string(opt.seed) + " with " +
+                      std::to_string(opt.cases) +
+                      " cases would draw seeds up to " + std::to_string(last) +
+                      ", past the largest seed, 2^63-1");
 }
 
 // The options that belong to one action only.
@@ -314,6 +327,7 @@ inline options parse(const std::vector<std::string> &args) {
   }
   resolve_problems(opt, named);
   check_replacements(opt);
+  if (opt.what == action::run) check_seed_range(opt);
   return opt;
 }
 

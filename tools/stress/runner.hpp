@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,15 @@ struct problem_run {
   double seconds = 0;               // wall time
 };
 
+// The limits of one solver run: the time limit, the harness's defaults
+// for the rest (the output captured is capped, so a solver that floods a
+// stream ends with output_limit instead of exhausting memory).
+inline harness::run_limits run_limits_of(const options &opt) {
+  harness::run_limits limits;
+  limits.wall_seconds = opt.timeout;
+  return limits;
+}
+
 inline case_result run_case(const problem &p, const problem_run &r,
                             const options &opt, long long k) {
   case_result c;
@@ -48,7 +58,8 @@ inline case_result run_case(const problem &p, const problem_run &r,
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     c.runs.push_back(
         canonical_run(p, r.solvers[i].name, c.input,
-                      harness::run_program(r.paths[i], c.input, opt.timeout)));
+                      harness::run_program(std::vector<std::string>{r.paths[i]},
+                                           c.input, run_limits_of(opt))));
   c.brute = brute_answers(p, r.solvers, c.input);
   c.verdicts = judge_case(p, r.solvers, c.runs, c.brute);
   return c;
@@ -126,20 +137,71 @@ private:
   int tenth_ = 1;
 };
 
-// Runs every case of `r` with opt.jobs workers, showing progress.
+// The number of cases to run: --cases, or in a soak without it as many as
+// there are seeds left, so that every case's seed can be rerun.
+inline long long case_limit(const options &opt) {
+  if (opt.minutes == 0 || opt.cases_given) return opt.cases;
+  std::uint64_t left = max_seed - opt.seed;
+  return left >= LLONG_MAX ? LLONG_MAX : static_cast<long long>(left) + 1;
+}
+
+// Holds worker threads until all of them have started.
+struct start_gate {
+  std::mutex lock;
+  std::condition_variable go;
+  bool open = false;
+
+  void wait() {
+    std::unique_lock<std::mutex> hold(lock);
+    go.wait(hold, [&] { return open; });
+  }
+  void release() {
+    std::lock_guard<std::mutex> hold(lock);
+    open = true;
+    go.notify_all();
+  }
+};
+
+// Starts `count` threads running `work` behind `gate`, which must outlive
+// them; none begins before all have started. When one cannot start, `stop`
+// is set, the others end without working and the std::system_error is
+// passed on.
+template <class Work>
+std::vector<std::thread> start_workers(int count, Work work, start_gate &gate,
+                                       std::atomic<bool> &stop) {
+  std::vector<std::thread> workers;
+  try {
+    for (int i = 0; i < count; ++i)
+      workers.emplace_back([&gate, work] {
+        gate.wait();
+        work();
+      });
+  } catch (const std::system_error &) {
+    stop = true;
+    gate.release();
+    for (auto &w : workers) w.join();
+    throw;
+  }
+  gate.release();
+  return workers;
+}
+
+// Runs every case of `r` with opt.jobs workers, showing progress. Throws
+// std::system_error, before any case runs, when a worker cannot start.
 inline void run_cases(const problem &p, const options &opt, problem_run &r) {
   auto start = clock_type::now();
   auto deadline = start + std::chrono::duration_cast<clock_type::duration>(
                               std::chrono::duration<double>(opt.minutes * 60));
-  long long limit = opt.minutes == 0 || opt.cases_given ? opt.cases : LLONG_MAX;
+  const long long limit = case_limit(opt);
   std::atomic<long long> next{1};
+  std::atomic<bool> stop{false};
   std::mutex lock;
   std::condition_variable ended;
   const int count = static_cast<int>(std::min<long long>(opt.jobs, limit));
   int running = count;
   progress shown(opt, r.name);
   auto work = [&] {
-    while (opt.minutes == 0 || clock_type::now() < deadline) {
+    while (!stop && (opt.minutes == 0 || clock_type::now() < deadline)) {
       long long k = next++;
       if (k > limit) break;
       case_result c = run_case(p, r, opt, k);
@@ -151,8 +213,8 @@ inline void run_cases(const problem &p, const options &opt, problem_run &r) {
     --running;
     ended.notify_one();
   };
-  std::vector<std::thread> workers;
-  for (int i = 0; i < count; ++i) workers.emplace_back(work);
+  start_gate gate;
+  std::vector<std::thread> workers = start_workers(count, work, gate, stop);
   {
     std::unique_lock<std::mutex> hold(lock);
     while (running > 0)

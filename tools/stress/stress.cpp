@@ -14,19 +14,24 @@
 // Each failing or documented example is then shrunk to an input that no
 // reduction step of the problem makes smaller.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
+#include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/report.hpp"
@@ -52,16 +57,18 @@ void check_registry() {
 }
 
 // One line per solver after a header, for scripts: the tab-separated
-// fields problem, solver, role, family, folder, abort and counter.
+// fields problem, solver, role, family, folder, ends (as the manifest
+// writes them) and truth (the rank of the solver's answers as the truth
+// for the others, 0 best, "-" for never).
 void list_tsv(const stress::options &opt) {
-  std::cout << "problem\tsolver\trole\tfamily\tfolder\tabort\tcounter\n";
+  std::cout << "problem\tsolver\trole\tfamily\tfolder\tends\ttruth\n";
   for (const auto &name : opt.problems)
     for (const auto &e : harness::solvers_of(name)) {
-      auto may = harness::allowance_of(e);
+      auto rank = harness::truth_rank(e.role);
       std::cout << e.problem << '\t' << e.name << '\t'
                 << harness::name_of(e.role) << '\t' << e.family << '\t'
-                << e.folder << '\t' << (may.assertion ? "assertion" : "-")
-                << '\t' << (may.counter ? "counter" : "-") << '\n';
+                << e.folder << '\t' << harness::name_of(e.ends) << '\t'
+                << (rank ? std::to_string(*rank) : "-") << '\n';
     }
 }
 
@@ -111,8 +118,23 @@ std::string self_dir() {
   return ec ? std::string(".") : self.parent_path().string();
 }
 
-// The solvers of one problem with the executables to run; exits with
-// status 2 when one is not built.
+// Where a --replace PATH is looked for: the file itself, never a name
+// looked up in PATH.
+std::string replacement_path(const std::string &path) {
+  return path.find('/') == std::string::npos ? "./" + path : path;
+}
+
+// Why `path` cannot be run (as exec would say it), or 0.
+int unrunnable(const std::string &path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EACCES;
+  return access(path.c_str(), X_OK) == 0 ? 0 : errno;
+}
+
+// The solvers of one problem with the executables to run. Exits with
+// status 2 when one is not built or a replacement cannot be run, before
+// any case runs.
 stress::problem_run prepare(const stress::options &opt,
                             const std::string &problem) {
   stress::problem_run r;
@@ -120,12 +142,16 @@ stress::problem_run prepare(const stress::options &opt,
   r.solvers = harness::solvers_of(problem);
   for (const auto &e : r.solvers) {
     auto replaced = opt.replace.find(e.name);
-    std::string path = replaced != opt.replace.end()
-                           ? replaced->second
-                           : self_dir() + "/" + e.name;
-    if (access(path.c_str(), X_OK) != 0) {
-      std::cerr << "stress: solver " << e.name << " is not built (" << path
-                << ")\n";
+    bool replacing = replaced != opt.replace.end();
+    std::string path = replacing ? replacement_path(replaced->second)
+                                 : self_dir() + "/" + e.name;
+    if (int error = unrunnable(path)) {
+      if (replacing)
+        std::cerr << "stress: could not start " << path << ": "
+                  << std::strerror(error) << "\n";
+      else
+        std::cerr << "stress: solver " << e.name << " is not built (" << path
+                  << ")\n";
       std::exit(2);
     }
     r.paths.push_back(path);
@@ -146,7 +172,18 @@ void print_timing(const stress::options &opt, const stress::problem_run &r) {
                  r.tallies[i].slowest, i + 1 < r.solvers.size() ? "," : "\n");
 }
 
-int run(const stress::options &opt) {
+// Standard output, flushed; false once any write to it has failed, with
+// the first error kept in `error`.
+bool flush_report(int &error) {
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
+  std::cout.flush();
+  if (!std::cout && error == 0) error = EIO;
+  if (std::ferror(stdout) && error == 0) error = EIO;
+  return error == 0;
+}
+
+int run(const stress::options &opt, int &write_error) {
+  harness::install_interrupt_cleanup();
   signal(SIGPIPE, SIG_IGN);
   std::vector<stress::problem_run> runs;
   for (const auto &name : opt.problems) runs.push_back(prepare(opt, name));
@@ -158,25 +195,13 @@ int run(const stress::options &opt) {
     print_timing(opt, r);
     if (opt.shrink) stress::shrink_examples(p, opt, r);
     passed = stress::print_report(opt, p, r) && passed;
-    std::fflush(stdout);
+    flush_report(write_error);
   }
   if (runs.size() > 1) passed = stress::print_summary(runs);
   return passed ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-  check_registry();
-  stress::options opt;
-  try {
-    opt = stress::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (argc > 0) opt.program = argv[0];
-  } catch (const stress::usage_error &e) {
-    std::cerr << "stress: " << e.what() << "\n"
-              << "run 'stress --help' for the usage\n";
-    return 2;
-  }
+int act(const stress::options &opt, int &write_error) {
   switch (opt.what) {
   case stress::action::help:
     std::cout << stress::usage_text;
@@ -192,5 +217,38 @@ int main(int argc, char **argv) {
   case stress::action::run:
     break;
   }
-  return run(opt);
+  try {
+    return run(opt, write_error);
+  } catch (const std::system_error &e) {
+    std::fflush(stdout);
+    std::cerr << "stress: cannot start a worker thread (" << e.what()
+              << "); lower --jobs\n";
+    return 2;
+  }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  // Closed standard streams become /dev/null, so that no pipe of a solver
+  // run lands on them.
+  harness::ensure_standard_fds();
+  check_registry();
+  stress::options opt;
+  try {
+    opt = stress::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 0) opt.program = argv[0];
+  } catch (const stress::usage_error &e) {
+    std::cerr << "stress: " << e.what() << "\n"
+              << "run 'stress --help' for the usage\n";
+    return 2;
+  }
+  int write_error = 0;
+  int status = act(opt, write_error);
+  if (!flush_report(write_error)) {
+    std::cerr << "stress: cannot write the report: "
+              << std::strerror(write_error) << "\n";
+    return 2;
+  }
+  return status;
 }

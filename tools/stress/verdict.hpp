@@ -5,8 +5,13 @@
 // finish in any order.
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +35,7 @@ struct solver_run {
   bool clean = false; // exited by itself with status 0
   std::string canon;  // canonical answer, or a line describing the failure
   double seconds = 0;
+  harness::run_end end = harness::run_end::exited;
   int status = 0, signal = 0; // how the run ended
 };
 
@@ -41,24 +47,51 @@ struct judged {
   int judge = judge_none; // solver index, judge_brute or judge_none
 };
 
+// A solver that could not start ends the tool at once, with exit status 2
+// and one line: nothing it would compare could be trusted. The first
+// thread to get here reports; any other waits for the exit. Running
+// solvers are killed first.
+[[noreturn]] inline void stop_on_start_failure(const harness::run_result &r) {
+  static std::mutex reporting;
+  reporting.lock(); // never unlocked: the process ends below
+  harness::kill_running_groups();
+  std::fprintf(stderr, "%sstress: %s\n", isatty(2) ? "\n" : "",
+               r.start_error.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+// Which captured stream passed the output limit.
+inline std::string limit_stream(const harness::run_result &r) {
+  return r.out.size() >= r.limits.output_bytes ? "standard output"
+                                               : "standard error";
+}
+
 // Canonical form of one run; a run that did not answer as the harness's
-// rule allows becomes a line no solver prints.
+// rule allows becomes a line no solver prints, never the captured bytes.
 inline solver_run canonical_run(const problem &p, const std::string &solver,
                                 const std::string &input,
                                 const harness::run_result &r) {
+  if (r.end == harness::run_end::start_failed) stop_on_start_failure(r);
   solver_run run;
   run.seconds = r.seconds;
   run.timed_out = r.timed_out;
+  run.end = r.end;
   run.status = r.status;
   run.signal = r.signal;
   if (r.timed_out) return run;
   auto end = harness::judge_end(solver, r.status, r.signal, r.err);
-  run.clean = end.kind == harness::end_kind::answered;
-  if (r.signal != 0)
+  run.clean = r.end == harness::run_end::exited &&
+              end.kind == harness::end_kind::answered;
+  if (r.end == harness::run_end::output_limit)
+    run.canon = "<" + harness::describe(r) + " on " + limit_stream(r) + ">\n";
+  else if (r.end == harness::run_end::memory_limit)
+    run.canon = "<" + harness::describe(r) + ">\n";
+  else if (r.signal != 0)
     run.canon = "<killed by signal " + std::to_string(r.signal) + ">\n";
   else if (r.status != 0)
     run.canon = "<exit status " + std::to_string(r.status) + ": " +
-                r.err.substr(0, r.err.find('\n')) + ">\n";
+                harness::detail::excerpt(r.err) + ">\n";
   else if (!run.clean)
     run.canon = "<" + end.what + ">\n";
   else
@@ -122,6 +155,8 @@ judge_case(const problem &p, const std::vector<harness::solver_entry> &solvers,
 // run or a time-out.
 inline std::string failure_of(const solver_run &run) {
   if (run.clean || run.timed_out) return "";
+  if (run.end == harness::run_end::output_limit) return "output limit";
+  if (run.end == harness::run_end::memory_limit) return "memory limit";
   if (run.signal != 0) return "signal " + std::to_string(run.signal);
   return "exit status " + std::to_string(run.status);
 }
