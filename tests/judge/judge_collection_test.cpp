@@ -40,7 +40,7 @@ TEST_P(Collection, EarnsWhatItsRoleSays) {
   harness::run_limits limits;
   limits.wall_seconds = 600;
   auto r = harness::run_program(
-      {bin + "/judge", s.problem, "--as", s.name, "--cases", "2", "--jobs", "2",
+      {bin + "/judge", s.problem, "--as", s.name, "--cases", "2", "--jobs", "1",
        "--no-shrink", "--cache", work + "/cache", "--", bin + "/" + s.name},
       "", limits);
   auto verdicts = group_verdicts(r.out);
