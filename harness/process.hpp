@@ -33,8 +33,11 @@
 // children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
 // two. wait4's peak also counts what the child held of this process's
 // memory before its exec, so it is used only when above this process's
-// own peak. A run that ends by itself past the CPU or memory limit (between
-// two polls) is reported as past that limit all the same.
+// own peak; the child's own peak since its exec (VmHWM), read at every
+// poll and in quick looks 1, 2, 4, ... ms after the start, measures the
+// runs that this leaves out. A run that ends by itself past the CPU or
+// memory limit (between two polls) is reported as past that limit all the
+// same.
 #pragma once
 
 #include <fcntl.h>
@@ -310,6 +313,10 @@ struct run_watch {
   bool ended = false; // the child has exited; its group is killed
   group_usage peak;   // highest polled figures
   run_clock::time_point deadline, next_poll;
+  // Quick looks at the child's own peak memory, 1, 2, 4, ... ms after the
+  // start, so that a run too short for a group poll is still measured.
+  run_clock::time_point next_peek = run_clock::time_point::max();
+  std::chrono::milliseconds peek_step{1};
 };
 
 inline void feed(run_watch &w) {
@@ -332,9 +339,22 @@ inline bool drain(unique_fd &fd, std::string &to, std::size_t cap) {
   return static_cast<std::size_t>(n) <= room;
 }
 
+inline std::chrono::milliseconds poll_interval(const run_limits &limits);
+
+// Takes the child's own peak memory into the run's peak, and sets the next
+// quick look until the group polls take over.
+inline void peek(run_watch &w, run_clock::time_point now) {
+  w.peak.rss_bytes = std::max(w.peak.rss_bytes, program_peak_rss(w.pid));
+  w.peek_step *= 2;
+  w.next_peek = w.peek_step < poll_interval(w.limits)
+                    ? now + w.peek_step
+                    : run_clock::time_point::max();
+}
+
 // Polls the group's usage; the limit it has passed, if any.
 inline bool usage_passed_limit(run_watch &w, run_end &end) {
   group_usage now = measure_group(w.pid);
+  now.rss_bytes = std::max(now.rss_bytes, program_peak_rss(w.pid));
   w.peak.rss_bytes = std::max(w.peak.rss_bytes, now.rss_bytes);
   w.peak.cpu_seconds = std::max(w.peak.cpu_seconds, now.cpu_seconds);
   if (w.limits.memory_bytes > 0 && now.rss_bytes > w.limits.memory_bytes) {
@@ -357,7 +377,8 @@ inline std::chrono::milliseconds poll_interval(const run_limits &limits) {
 // How long poll() may wait: until the deadline, or the next usage poll
 // while the child runs (at most 10 ms without a pidfd to wake it).
 inline int wait_ms(const run_watch &w, run_clock::time_point now) {
-  auto until = w.ended ? w.deadline : std::min(w.deadline, w.next_poll);
+  auto until =
+      w.ended ? w.deadline : std::min({w.deadline, w.next_poll, w.next_peek});
   auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
   if (!w.ended && !w.pidfd) ms = std::min<long long>(ms, 10);
   return static_cast<int>(std::max<long long>(ms, 0));
@@ -402,6 +423,7 @@ inline run_end watch(run_watch &w) {
     auto now = run_clock::now();
     if (now >= w.deadline)
       return w.ended ? run_end::exited : run_end::timed_out;
+    if (!w.ended && now >= w.next_peek) peek(w, now);
     if (!w.ended && now >= w.next_poll) {
       if (usage_passed_limit(w, end)) return end;
       w.next_poll = now + poll_interval(w.limits);
@@ -563,6 +585,7 @@ inline run_result run_program(const std::vector<std::string> &argv,
               {},
               start + std::chrono::duration_cast<run_clock::duration>(wall),
               start + poll_interval(limits)};
+  w.next_peek = start + w.peek_step;
   run_end end = watch(w);
   finish(child, end, w.peak, result, start);
   return result;

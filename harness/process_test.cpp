@@ -341,6 +341,19 @@ TEST(RunProgram, PeakMemoryCountsTheChildsChild) {
   EXPECT_GE(r.peak_rss_bytes, 100 * mib);
 }
 
+// A runner larger than its child: wait4's figure then tells nothing of the
+// child, and a run shorter than one group poll (40 MiB held for 30 ms) is
+// measured all the same.
+TEST(RunProgram, PeakMemoryOfAShortRunFromALargeRunner) {
+  std::vector<char> ballast(300 * mib, 1);
+  run_result r =
+      run_program({fixture("memory"), "40", "40", "30"}, "", wall(20));
+  EXPECT_EQ(r.end, run_end::exited);
+  EXPECT_GE(r.peak_rss_bytes, 40 * mib);
+  EXPECT_LT(r.peak_rss_bytes, 300 * mib);
+  EXPECT_EQ(ballast[mib], 1);
+}
+
 // A helper with standard descriptors closed: the pipes must not land on
 // them, and ensure_standard_fds fills them with /dev/null.
 TEST(RunProgram, ClosedStandardDescriptorsAreNotHandedOut) {

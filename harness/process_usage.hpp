@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -81,9 +82,10 @@ inline group_usage measure_group(pid_t pgid) {
 
 namespace harness::detail {
 
-// The peak resident set of this process so far (VmHWM), 0 when unknown.
-inline std::size_t own_peak_rss() {
-  int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+// The peak resident set (VmHWM) that the status file `path` gives, 0 when
+// unknown or the process is gone (a zombie has none).
+inline std::size_t peak_rss_in(const char *path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   char text[4096];
   ssize_t n = read(fd, text, sizeof text - 1);
@@ -92,6 +94,18 @@ inline std::size_t own_peak_rss() {
   text[n] = '\0';
   const char *line = std::strstr(text, "VmHWM:");
   return line ? std::strtoull(line + 6, nullptr, 10) * 1024 : 0;
+}
+
+// The peak resident set of this process so far.
+inline std::size_t own_peak_rss() { return peak_rss_in("/proc/self/status"); }
+
+// The peak resident set of process `pid` since it started its program:
+// a fresh address space, so unlike wait4's figure it holds nothing of the
+// process that started it. One small read, cheap enough to take often.
+inline std::size_t program_peak_rss(pid_t pid) {
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+  return peak_rss_in(path);
 }
 
 } // namespace harness::detail
