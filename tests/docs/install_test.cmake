@@ -1,6 +1,6 @@
 # Installs the build BUILD_DIR into PREFIX (emptied first) and checks the
 # result as a user finds it:
-# - every solver of SOLVERS and the stress tool in PREFIX/BINDIR; the page
+# - every solver of SOLVERS, the stress tool and the judge in PREFIX/BINDIR; the page
 #   and the example of every problem of PROBLEMS, the index page, every page
 #   of SOURCE_DIR/docs and the benchmark results in PREFIX/DOCDIR;
 # - no installed page names build/bin/, a line of one that runs an
@@ -32,7 +32,7 @@ endif()
 
 set(bin_dir ${PREFIX}/${BINDIR})
 set(doc_dir ${PREFIX}/${DOCDIR})
-foreach(program IN LISTS SOLVERS ITEMS stress)
+foreach(program IN LISTS SOLVERS ITEMS stress judge)
   if(NOT EXISTS ${bin_dir}/${program})
     message(FATAL_ERROR "${program} is not installed in ${bin_dir}")
   endif()
@@ -138,8 +138,10 @@ endforeach()
 
 # A line that runs an installed program (BINDIR/NAME) may name, as a word
 # with a slash after a space, `=`, `<` or a quote, only paths that exist
-# under PREFIX; absolute paths are the reader's own.
-set(programs ${SOLVERS} stress)
+# under PREFIX; absolute paths are the reader's own, and so is the
+# command after the judge's ` -- `, the reader's program (a judge test
+# name, `--only GROUP/NAME`, is no path either).
+set(programs ${SOLVERS} stress judge)
 foreach(page IN LISTS pages)
   file(STRINGS ${page} lines)
   foreach(line IN LISTS lines)
@@ -154,6 +156,13 @@ foreach(page IN LISTS pages)
     endforeach()
     if(NOT runs_installed)
       continue()
+    endif()
+    string(FIND "${line}" " -- " own_command)
+    if(line MATCHES "${BINDIR}/judge ")
+      if(own_command GREATER -1)
+        string(SUBSTRING "${line}" 0 ${own_command} line)
+      endif()
+      string(REGEX REPLACE "--only [^ ]+" "" line "${line}")
     endif()
     string(REGEX MATCHALL "(^|[ \t`=<'\"(])[A-Za-z0-9_.-]+/[^ \t`'\")]*"
                           words "${line}")
