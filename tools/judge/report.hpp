@@ -248,9 +248,10 @@ inline void print_counterexample(const harness::problem &p, const options &opt,
 
 inline void print_text(const harness::problem &p, const options &opt,
                        const judged &j) {
-  std::printf("judge %s: truth %s, %zu tests; time limit %s (%s), memory %lld "
-              "MiB, output %lld MiB\n",
+  std::printf("judge %s: truth %s, %zu test%s; time limit %s (%s), memory "
+              "%lld MiB, output %lld MiB\n",
               j.problem.c_str(), j.truth.entry.name.c_str(), j.results.size(),
+              j.results.size() == 1 ? "" : "s",
               seconds_text(j.used.time_seconds).c_str(),
               j.used.time_rule.c_str(), opt.memory_mib, opt.output_mib);
   for (const auto &g : j.groups) print_group(g);
