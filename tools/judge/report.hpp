@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/shell_word.hpp"
 #include "tools/judge/counterexample.hpp"
 #include "tools/judge/options.hpp"
 #include "tools/judge/run.hpp"
@@ -144,17 +145,7 @@ inline std::string xml_text(const std::string &text) {
   return out;
 }
 
-// A word as the shell reads it back: quoted unless it is plain.
-inline std::string shell_word(const std::string &word) {
-  if (!word.empty() &&
-      word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUV"
-                             "WXYZ0123456789_./=:,+-@%") == std::string::npos)
-    return word;
-  std::string quoted = "'";
-  for (char c : word)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using harness::shell_word;
 
 inline std::string number_text(double value) {
   char text[32];

@@ -28,7 +28,7 @@ TEST(Report, XmlTextEscapesMarkupAndControlBytes) {
 }
 
 TEST(Report, ShellWordsReadBackAsGiven) {
-  using judge::shell_word;
+  using harness::shell_word;
   EXPECT_EQ(shell_word("build/bin/judge"), "build/bin/judge");
   EXPECT_EQ(shell_word("a b"), "'a b'");
   EXPECT_EQ(shell_word("it's"), "'it'\\''s'");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/shell_word.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/runner.hpp"
 
@@ -186,17 +187,7 @@ inline void print_notes(const options &opt, const problem &p,
                 static_cast<unsigned long long>(*t.first_not_compared));
 }
 
-// A word as the shell reads it back: quoted unless it is plain.
-inline std::string shell_word(const std::string &word) {
-  if (!word.empty() &&
-      word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUV"
-                             "WXYZ0123456789_./=:,+-@%") == std::string::npos)
-    return word;
-  std::string quoted = "'";
-  for (char c : word)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using harness::shell_word;
 
 // The seed of the first case that failed the run: a disagreement, an
 // answer not compared or a time-out of a solver that is not slow.
