@@ -480,13 +480,19 @@ struct run_pipes {
 // exec, so the start costs the same however large this process is (fork
 // would copy its page tables), and it writes nothing but its own stack.
 // Every signal is blocked meanwhile, so that neither a handler of the tool
-// runs in the child before exec nor an interrupt falls between the start
-// and the group's registration. Returns the pid (or -1 with errno) and
-// the registration slot.
+// runs in the child before exec nor an interrupt handled on this thread
+// falls between the start and the group's registration; one handled on
+// another thread waits for the registration (process_groups.hpp). Returns the
+// pid (or -1 with errno) and the registration slot.
 inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
+  if (!begin_start()) {
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = EINTR;
+    return -1;
+  }
   pid_t pid = vfork();
   if (pid == 0) exec_child(plan);
   int error = errno;
@@ -494,6 +500,7 @@ inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
     setpgid(pid, pid); // also done by the child: whichever runs first
     slot = register_group(pid);
   }
+  end_start();
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
   errno = error;
   return pid;

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <time.h>
 
 #include <atomic>
 #include <cerrno>
@@ -18,6 +19,23 @@ namespace detail {
 inline constexpr std::size_t group_slots = 1024;
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 inline std::atomic<pid_t> running_groups[group_slots]; // 0: a free slot
+
+// Starts between their first step and their group's registration, and
+// whether an interrupt is being handled. A start that sees the interrupt
+// does not begin; the handler waits for the starts already under way, so
+// every child started is either listed when it kills or never started.
+inline std::atomic<int> starts_in_flight{0};
+inline std::atomic<bool> interrupted{false};
+
+// Begins a start; false (nothing begun) once an interrupt is handled.
+inline bool begin_start() {
+  starts_in_flight.fetch_add(1);
+  if (!interrupted.load()) return true;
+  starts_in_flight.fetch_sub(1);
+  return false;
+}
+
+inline void end_start() { starts_in_flight.fetch_sub(1); }
 
 // Takes a free slot for `pgid`; group_slots when all are taken (the group
 // then runs unlisted, still killed by its own run).
@@ -49,6 +67,13 @@ namespace detail {
 // default action, so the caller sees the signal it sent.
 inline void interrupt_cleanup(int sig) {
   int saved = errno;
+  interrupted.store(true);
+  // The starting threads block every signal, so they go on meanwhile; a
+  // start takes microseconds, and the wait is bounded at two seconds.
+  for (int i = 0; i < 2000 && starts_in_flight.load() > 0; ++i) {
+    timespec step{0, 1000000};
+    nanosleep(&step, nullptr);
+  }
   kill_running_groups();
   struct sigaction default_action = {};
   default_action.sa_handler = SIG_DFL;
