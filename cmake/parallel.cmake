@@ -4,7 +4,7 @@
 #   - Ninja runs at most that many compile and link jobs (the job pool
 #     "cores"), whatever its -j;
 #   - CTest runs at most that many tests at once: every test takes one slot
-#     of the resource "cores", of which the resource spec written here holds
+#     of the resource "cores", of which the resource file written here holds
 #     that many (add_tool, add_gtest_executable and add_unit_test claim the
 #     slots for the tests of their folder).
 # The presets therefore fix no job counts, and `ctest -jN` or
