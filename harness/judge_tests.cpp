@@ -1,5 +1,6 @@
 #include "harness/judge_tests.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <regex>
 #include <set>
@@ -143,10 +144,9 @@ std::vector<judge_test> fixed_tests(const std::string &problem,
                                     const std::string &family) {
   const auto solvers = solvers_in(problem, family);
   auto for_family = [&](const table_case &c) {
-    if (c.only.empty()) return true;
-    for (const auto &name : c.only)
-      if (solvers.count(name)) return true;
-    return false;
+    return std::any_of(
+        solvers.begin(), solvers.end(),
+        [&](const std::string &s) { return case_applies(c, s); });
   };
   group_builder b{"fixed"};
   for (const std::string &table :
@@ -188,7 +188,8 @@ std::vector<judge_test> limits_tests(const std::string &problem,
   solvers_in(problem, family);
   std::vector<judge_test> tests;
   for (auto &[name, description, input] : limit_inputs(problem, family))
-    tests.push_back({"limits", "limits/" + name, description, input});
+    tests.push_back(
+        {"limits", "limits/" + name, std::move(description), std::move(input)});
   return tests;
 }
 

@@ -2,8 +2,8 @@
 // a family, shaped to break naive or careless solutions (the largest
 // sizes, answers that need 64 bits, the worst shapes for a naive method,
 // extreme values). Built deterministically; each stays inside the
-// family's input domain and runs in the family's truth solver in about a
-// second at most.
+// family's input domain and runs in the family's truth solver in about two
+// seconds at most.
 #pragma once
 
 #include <string>

@@ -168,13 +168,15 @@ solver_entry reference_of(const std::string &problem) {
   return {};
 }
 
-std::optional<std::size_t> best_truth(const std::vector<solver_entry> &solvers,
-                                      std::optional<std::size_t> skip) {
+std::optional<std::size_t>
+best_truth(const std::vector<solver_entry> &solvers,
+           const std::function<bool(std::size_t)> &usable) {
   std::optional<std::size_t> best;
   int best_rank = 0;
   for (std::size_t i = 0; i < solvers.size(); ++i) {
     auto rank = truth_rank(solvers[i].role);
-    if (i == skip || !rank || (best && *rank >= best_rank)) continue;
+    if (!rank || (usable && !usable(i)) || (best && *rank >= best_rank))
+      continue;
     best = i;
     best_rank = *rank;
   }

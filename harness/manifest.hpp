@@ -6,6 +6,7 @@
 // rule that depends on a role is a function of the enumeration below.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,8 +89,10 @@ const solver_entry *find_solver(const std::string &name);
 solver_entry reference_of(const std::string &problem);
 
 // Of `solvers`, the index of the best truth by role (the first in their
-// order among equals), leaving out `skip`; nullopt when none may be.
-std::optional<std::size_t> best_truth(const std::vector<solver_entry> &solvers,
-                                      std::optional<std::size_t> skip = {});
+// order among equals) among those `usable` allows (all when it is empty);
+// nullopt when none may be.
+std::optional<std::size_t>
+best_truth(const std::vector<solver_entry> &solvers,
+           const std::function<bool(std::size_t)> &usable = {});
 
 } // namespace harness

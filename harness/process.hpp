@@ -574,7 +574,10 @@ inline run_result run_program(const std::vector<std::string> &argv,
   started_child child;
   if (int error = start_child(argv, limits, child))
     return start_failure(argv[0], error, start);
-  signal(SIGPIPE, SIG_IGN); // a child that stops reading fails the write
+  // A child that stops reading fails the write instead of killing this
+  // process; set once, not on every run.
+  static const bool sigpipe_ignored = (signal(SIGPIPE, SIG_IGN), true);
+  (void)sigpipe_ignored;
   run_result result;
   result.limits = limits;
   auto wall =

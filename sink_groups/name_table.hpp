@@ -16,26 +16,19 @@
 //
 // Why the hash is keyed: the names come from the input, and under a fixed
 // hash anyone can list names that all start at one slot, which makes each
-// look-up walk all of them (quadratic time; bench input
-// sink_groups_crafted_m100k holds such names for the earlier fixed hash).
-// The hash here takes a 256-bit key drawn from getrandom for each table,
-// and the key enters every step: h starts as the length ^ k0; each 8-byte
-// word w (the last one zero-padded) makes h the folded product of w ^ k1
-// and h ^ k2; the result is the folded product of h ^ k0 and k3. The
-// folded product of a and b is the high half of the 128-bit a * b xored
-// with its low half, so every bit of both operands reaches the low bits
-// that pick the slot; the last product spreads names that differ only in
-// the high bytes of a word, which one product alone leaves in few slots.
-// Which names collide therefore depends on the key through the carries of
-// the products, and a name can cancel a key word (a word equal to k1
-// zeroes a product) only by guessing it. Hashes such as MurmurHash and
-// CityHash, whose key only sets the starting state of key-free steps, are
-// not like that: they have collisions that hold for every key. SipHash-1-3,
-// the proven keyed function, takes long enough per name to show in a run
-// over random names (bench input sink_groups_random_1m_fixed); this hash
-// costs what the earlier fixed one did. No output of a run depends on the
-// key, and each run draws its own. Should getrandom fail, the key comes
-// from the clock, the process id and an address that moves between runs.
+// look-up walk all of them (quadratic time; bench/gen_sink_groups.cpp
+// crafts such names for a fixed hash of this layout, bench input
+// sink_groups_crafted_m100k). Each table draws a 256-bit key from
+// getrandom, and the key enters every step: h starts as the length ^ k0;
+// each 8-byte word w (the last one zero-padded) makes h the folded product
+// of w ^ k1 and h ^ k2; the result is the folded product of h ^ k0 and k3.
+// The folded product of a and b is the high half of the 128-bit a * b
+// xored with its low half, so every bit of both reaches the slot bits, and
+// which names collide depends on the key, not only on the names. One
+// product per word keeps it as cheap as a fixed hash (bench input
+// sink_groups_random_1m_fixed). No output depends on the key. Should
+// getrandom fail, the key comes from the clock, the process id and an
+// address that moves between runs.
 #pragma once
 
 #include <chrono>

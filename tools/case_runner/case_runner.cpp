@@ -92,7 +92,9 @@ std::string first_difference(const std::string &want, const std::string &got) {
 std::string check(const harness::table_case &c, const std::string &solver,
                   const harness::run_result &r) {
   std::string problems;
-  if (r.timed_out || r.end == harness::run_end::start_failed)
+  // A run the runner stopped (a limit) or never started ended as no
+  // solver ends.
+  if (r.end != harness::run_end::exited && r.end != harness::run_end::signalled)
     return "    " + harness::describe(r) + "\n";
   auto end = harness::judge_end(solver, r.status, r.signal, r.err);
   if (!end.allowed())

@@ -33,12 +33,15 @@ inline bool same_failure(const outcome &was, const outcome &now) {
   return was.what != verdict::RTE || was.message == now.message;
 }
 
-// The first failing random test, if any (a JE is the judge's, not one).
+// The first random test that failed by its answer or its end (WA, RTE),
+// if any. Limits are left out: a smaller input rarely passes a time,
+// memory or output limit again, and every candidate would cost up to the
+// limit itself; a JE is the judge's, not the program's.
 inline const test_result *
 first_random_failure(const std::vector<test_result> &results) {
   for (const auto &t : results)
-    if (t.test->group == "random" && t.result.what != verdict::AC &&
-        t.result.what != verdict::JE)
+    if (t.test->group == "random" &&
+        (t.result.what == verdict::WA || t.result.what == verdict::RTE))
       return &t;
   return nullptr;
 }

@@ -93,17 +93,10 @@ void check_command(const std::vector<std::string> &command) {
       throw usage_error("cannot run " + program + ": not an executable file");
     return;
   }
-  const char *path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t at = 0; at <= dirs.size();) {
-    std::size_t end = std::min(dirs.find(':', at), dirs.size());
-    std::string dir = dirs.substr(at, end - at);
-    std::string file = (dir.empty() ? "." : dir) + "/" + program;
-    if (access(file.c_str(), X_OK) == 0 && !std::filesystem::is_directory(file))
-      return;
-    at = end + 1;
-  }
-  throw usage_error("cannot run " + program + ": not found in PATH");
+  // The runner's own search, so that what passes here also starts.
+  std::string found;
+  if (harness::detail::find_program(program, found) != 0)
+    throw usage_error("cannot run " + program + ": not found in PATH");
 }
 
 judge::limits resolve_limits(const judge::options &opt,

@@ -181,15 +181,19 @@ inline std::string rerun_command(const options &opt, const judged &j,
   return line;
 }
 
-// Text shown indented, whole when short (20 lines, 1 KiB), else its first
-// 20 lines and how much more there is.
+// Text shown indented, whole when short (20 lines, 1 KiB), else at most
+// its first 20 lines and 1 KiB, a line cut there ending in "...", and how
+// much more there is.
 inline std::string indented(const std::string &text, const std::string &more) {
+  constexpr std::size_t max_lines = 20, max_bytes = 1024;
   std::string out;
   std::size_t lines = 0, at = 0;
-  for (; at < text.size() && lines < 20 && at < 1024; ++lines) {
+  for (; at < text.size() && lines < max_lines && at < max_bytes; ++lines) {
     std::size_t end = std::min(text.find('\n', at), text.size());
-    out += "      " + text.substr(at, end - at) + "\n";
-    at = end + 1;
+    std::size_t cut = std::min(end, max_bytes);
+    out +=
+        "      " + text.substr(at, cut - at) + (cut < end ? " ..." : "") + "\n";
+    at = cut < end ? cut : end + 1;
   }
   if (text.empty())
     out += "      (nothing)\n";
@@ -339,30 +343,28 @@ inline std::string junit_case(const std::string &problem,
 }
 
 inline bool write_junit(const std::string &file, const judged &j) {
-  auto counts = [&](const std::string &group, verdict v, bool is) {
+  // The judge errors of a group (of all groups when it is empty).
+  auto errors = [&](const std::string &group) {
     std::size_t n = 0;
     for (const auto &t : j.results)
-      if ((group.empty() || t.test->group == group) &&
-          (t.result.what == v) == is)
-        ++n;
-    return std::to_string(n);
+      n += (group.empty() || t.test->group == group) &&
+           t.result.what == verdict::JE;
+    return n;
   };
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<testsuites name=\"" << xml_text("judge " + j.problem)
       << "\" tests=\"" << j.results.size() << "\" failures=\""
-      << j.results.size() - j.total.passed -
-             std::stoul(counts("", verdict::JE, true))
-      << "\" errors=\"" << counts("", verdict::JE, true) << "\">\n";
+      << j.results.size() - j.total.passed - errors("") << "\" errors=\""
+      << errors("") << "\">\n";
   for (const auto &g : j.groups) {
     double seconds = 0;
     for (const auto &t : j.results)
       if (t.test->group == g.name) seconds += t.seconds;
     out << "  <testsuite name=\"" << xml_text(j.problem + "." + g.name)
         << "\" tests=\"" << g.total << "\" failures=\""
-        << g.total - g.passed - std::stoul(counts(g.name, verdict::JE, true))
-        << "\" errors=\"" << counts(g.name, verdict::JE, true) << "\" time=\""
-        << number_text(seconds) << "\">\n";
+        << g.total - g.passed - errors(g.name) << "\" errors=\""
+        << errors(g.name) << "\" time=\"" << number_text(seconds) << "\">\n";
     for (const auto &t : j.results)
       if (t.test->group == g.name) out << junit_case(j.problem, t);
     out << "  </testsuite>\n";

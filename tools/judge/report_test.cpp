@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -25,6 +26,21 @@ TEST(Report, XmlTextEscapesMarkupAndControlBytes) {
   EXPECT_EQ(xml_text(std::string("a\0b\x1b", 4)), "a\\x00b\\x1b");
   EXPECT_EQ(xml_text("line\nnext\t\xc3\xa9"), "line\nnext\t\xc3\xa9");
   EXPECT_EQ(xml_text("\x80"), "\\x80");
+}
+
+// A shown input keeps to 20 lines and 1 KiB, a single long line included.
+TEST(Report, ShownTextIsCutAtTwentyLinesOrOneKiB) {
+  using judge::indented;
+  EXPECT_EQ(indented("3\n1 2 3\n", ""), "      3\n      1 2 3\n");
+  std::string many;
+  for (int i = 0; i < 30; ++i) many += "x\n";
+  std::string shown = indented(many, "");
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 21);
+  EXPECT_NE(shown.find("(60 bytes in all)"), std::string::npos) << shown;
+  shown = indented("1\n" + std::string(5000, '7') + "\n", "");
+  EXPECT_LT(shown.size(), 1100u) << shown.size();
+  EXPECT_NE(shown.find("7 ...\n"), std::string::npos);
+  EXPECT_NE(shown.find("(5003 bytes in all)"), std::string::npos) << shown;
 }
 
 TEST(Report, ShellWordsReadBackAsGiven) {

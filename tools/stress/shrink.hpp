@@ -41,8 +41,10 @@ inline std::optional<shown> shows(const problem &p, const problem_run &r,
                                   outcome what, const sample &s,
                                   const std::string &input) {
   auto run = [&](std::size_t i) {
-    return canonical_run(p, r.solvers[i].name, input,
-                         harness::run_program(r.paths[i], input, opt.timeout));
+    return canonical_run(
+        p, r.solvers[i].name, input,
+        harness::run_program(std::vector<std::string>{r.paths[i]}, input,
+                             run_limits_of(opt)));
   };
   solver_run mine = run(self);
   if (mine.timed_out || failure_of(mine) != s.failure) return std::nullopt;

@@ -99,25 +99,15 @@ inline solver_run canonical_run(const problem &p, const std::string &solver,
   return run;
 }
 
-// Order in which solvers serve as judges where the brute force does not
-// reach: the reference, the alternatives, the slow revisions; never a
-// flawed one.
-inline int judge_rank(harness::role role) {
-  return harness::truth_rank(role).value_or(-1);
-}
-
-// The best judge for solver `self`: another solver that finished cleanly,
-// of the best rank, first in manifest order.
+// The best judge for solver `self` where the brute force does not reach:
+// another solver that finished cleanly, the best truth by role (the
+// reference, the alternatives, the slow revisions; never a flawed one),
+// first in manifest order.
 inline int pick_judge(const std::vector<harness::solver_entry> &solvers,
                       const std::vector<solver_run> &runs, std::size_t self) {
-  int best = judge_none, best_rank = 3;
-  for (std::size_t i = 0; i < solvers.size(); ++i) {
-    int rank = judge_rank(solvers[i].role);
-    if (i == self || rank < 0 || !runs[i].clean || rank >= best_rank) continue;
-    best = static_cast<int>(i);
-    best_rank = rank;
-  }
-  return best;
+  auto best = harness::best_truth(
+      solvers, [&](std::size_t i) { return i != self && runs[i].clean; });
+  return best ? static_cast<int>(*best) : judge_none;
 }
 
 inline outcome compare(const problem &p, harness::role role,
