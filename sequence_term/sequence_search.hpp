@@ -24,25 +24,31 @@ inline std::int64_t updiv(std::int64_t a, std::int64_t b) {
 }
 
 // Number of integers n in [1, y] (y >= 0) whose exponents of 2 and 3 have
-// an even sum. About 1,200 products 2^a * 3^b near 10^18, half of them
-// counted, three divisions each.
+// an even sum: for every a, the blocks 2^a * 3^b with a + b even, b going
+// up, each counting the integers in [1, y / (2^a * 3^b)] coprime to 6.
+// About 600 blocks near 10^18. No quotient is divided afresh: y / 2^a is a
+// shift, and the quotient of the next block of a row comes from the one
+// before, floor(floor(y / p) / 9) = floor(y / (9p)), a division by a
+// constant that compiles to a multiplication. A row ends where its
+// quotient is 0, that is where the product passes y; that happens by
+// b = 39 (3^40 > 2^63), well before the bound of 61 on b. The count and
+// its quotients are never negative, so they are taken unsigned, which
+// makes the divisions by constants cheaper.
 inline std::int64_t evenCount(std::int64_t y) {
-  std::int64_t sum = 0;
+  const auto whole = static_cast<std::uint64_t>(y);
+  std::uint64_t sum = 0;
   for (int a = 0; a <= 61; ++a) {
-    std::int64_t p = std::int64_t{1} << a;
-    if (p > y) continue;
-    // j is a plus the exponent of 3 in p.
-    for (int j = a;; ++j) {
-      if (j % 2 == 0) {
-        std::int64_t t = y / p;
-        // integers in [1, t] divisible by neither 2 nor 3
-        sum += t - (t >> 1) - t / 3 + t / 6;
-      }
-      p = 3 * p;
-      if (j == a + 61 || p > y) break;
+    // y / (2^a * 3^b) for the row's first block, b = a mod 2.
+    std::uint64_t t = whole >> a;
+    if (a % 2 != 0) t /= 3;
+    for (; t != 0; t /= 9) {
+      const std::uint64_t third = t / 3;
+      // integers in [1, t] divisible by neither 2 nor 3; t / 6 is
+      // (t / 3) / 2
+      sum += t - (t >> 1) - third + (third >> 1);
     }
   }
-  return sum;
+  return static_cast<std::int64_t>(sum);
 }
 
 // The x-th term (1-based); x = 0 gives 3. Requires 0 <= x <= max_position.

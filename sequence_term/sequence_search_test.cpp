@@ -39,6 +39,33 @@ TEST(EvenCount, StepsExactlyAtBaseNumbersNearTheBound) {
             sequence_term::max_position);
 }
 
+// The count with every quotient y / (2^a * 3^b) divided afresh.
+std::int64_t dividing_count(std::int64_t y) {
+  std::int64_t sum = 0;
+  for (int a = 0; a <= 61; ++a)
+    for (std::int64_t p = std::int64_t{1} << a, b = 0; p <= y; p *= 3, ++b) {
+      if ((a + b) % 2 == 0) {
+        const std::int64_t t = y / p;
+        sum += t - t / 2 - t / 3 + t / 6;
+      }
+    }
+  return sum;
+}
+
+TEST(EvenCount, MatchesDividingAfreshWhereRowsGainOrLoseABlock) {
+  // A row's length changes where y crosses a product 2^a * 3^b: there the
+  // derived quotients must end exactly where the divided ones do.
+  for (int a = 0; a <= 60; ++a)
+    for (std::int64_t p = std::int64_t{1} << a;
+         p <= sequence_term::search_bound; p *= 3) {
+      for (std::int64_t y : {p - 1, p, p + 1, 2 * p - 1, 3 * p - 1}) {
+        if (y > sequence_term::search_bound) continue;
+        ASSERT_EQ(sequence_term::evenCount(y), dividing_count(y))
+            << "y = " << y;
+      }
+    }
+}
+
 TEST(Updiv, RoundsUpOnlyWithARemainder) {
   struct row {
     std::int64_t a, b, want;

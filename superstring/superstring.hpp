@@ -12,8 +12,15 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "superstring/limits.hpp"
 
@@ -109,50 +116,130 @@ add_costs(const std::vector<std::string> &words) {
   return addCost;
 }
 
+// Storage of a table of 32-bit entries, left unwritten. A large one is
+// aligned to 2 MiB and, on Linux, marked for transparent huge pages, so
+// that its first writes fault once per 2 MiB instead of once per 4 KiB
+// page.
+class table_storage {
+public:
+  explicit table_storage(std::size_t entries)
+      : data_(allocate(entries * sizeof(std::int32_t))) {}
+  ~table_storage() { std::free(data_); }
+  table_storage(const table_storage &) = delete;
+  table_storage &operator=(const table_storage &) = delete;
+
+  std::int32_t *data() { return data_; }
+
+private:
+  static constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+  static std::int32_t *allocate(std::size_t bytes) {
+    void *block = nullptr;
+    if (bytes < huge_page) {
+      block = std::malloc(bytes);
+    } else {
+      // aligned_alloc wants a size that is a multiple of the alignment.
+      bytes = (bytes + huge_page - 1) / huge_page * huge_page;
+      block = std::aligned_alloc(huge_page, bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+      // Only a hint: without huge pages the table works as well, slower.
+      if (block != nullptr) madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+    }
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<std::int32_t *>(block);
+  }
+
+  std::int32_t *data_;
+};
+
 // best[j][mask]: length of the shortest string that holds the words of mask
 // and ends with word j. Stored mask-major, so that the scan over the last
-// word but one reads adjacent entries.
+// word but one reads adjacent entries. A row has `stride` entries: n, or
+// 4 (the scan's vector width) when n is smaller, the entries past n
+// staying no_string. Each row is written whole when the programme reaches
+// its mask (fill_best), so the table is written once, in address order.
 class subset_table {
 public:
   explicit subset_table(int n)
-      : n_(static_cast<std::size_t>(n)), entries_(n_ << n, no_string) {}
+      : stride_(std::max<std::size_t>(static_cast<std::size_t>(n), 4)),
+        storage_(stride_ << n) {}
+
+  std::size_t stride() const { return stride_; }
+
+  std::int32_t *row(std::uint32_t mask) {
+    return storage_.data() + mask * stride_;
+  }
 
   std::int32_t &operator()(int j, std::uint32_t mask) {
-    return entries_[mask * n_ + static_cast<std::size_t>(j)];
+    return row(mask)[static_cast<std::size_t>(j)];
   }
 
 private:
-  std::size_t n_;
-  std::vector<std::int32_t> entries_;
+  std::size_t stride_;
+  table_storage storage_;
 };
 
+// Four entries at once: GCC's vector extension, which the compiler turns
+// into SSE2 code at -O2 on any x86-64 (no -march needed), and into plain
+// code elsewhere.
+using vec4 = std::int32_t __attribute__((vector_size(16)));
+
+inline vec4 load4(const std::int32_t *p) {
+  vec4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline vec4 min4(vec4 a, vec4 b) { return a < b ? a : b; }
+
+inline std::int32_t smaller(std::int32_t a, std::int32_t b) {
+  return a < b ? a : b;
+}
+
+// The least of value and cost[k] + before[k] over k < stride, stride being
+// at least 4: the scan over the last word but one. It runs over every k,
+// four at a time; where stride is not a multiple of four, the last four
+// entries are scanned once more (a minimum may see an entry twice). The
+// words outside the mask change nothing: their entries in before are
+// no_string, and no sum with them is below it.
+inline std::int32_t least_sum(const std::int32_t *cost,
+                              const std::int32_t *before, std::size_t stride,
+                              std::int32_t value) {
+  vec4 least = {value, value, value, value};
+  std::size_t k = 0;
+  for (; k + 4 <= stride; k += 4)
+    least = min4(least, load4(cost + k) + load4(before + k));
+  if (k < stride)
+    least = min4(least, load4(cost + stride - 4) + load4(before + stride - 4));
+  return smaller(smaller(least[0], least[1]), smaller(least[2], least[3]));
+}
+
 // Fills best for every mask in increasing order: best[j][mask] is the
-// least addCost[k][j] + best[k][mask without j] over the words k of mask.
-// k = j never gives less (best[j][mask without j] is still no_string), so
-// only the words of mask without j are tried.
+// least addCost[k][j] + best[k][mask without j] over the words k of mask,
+// starting from length(word j) for mask = {j} and from no_string for the
+// others. k = j never gives less (best[j][mask without j] is no_string).
 inline void fill_best(subset_table &best,
                       const std::vector<std::vector<std::int32_t>> &addCost,
                       const std::vector<std::string> &words) {
   const int n = static_cast<int>(words.size());
-  for (int i = 0; i < n; ++i)
-    best(i, 1u << i) = static_cast<std::int32_t>(words[i].size());
-  // into[j * n + k] = addCost[k][j], so the scan over k reads one row.
-  std::vector<std::int32_t> into(static_cast<std::size_t>(n) * n);
+  const std::size_t stride = best.stride();
+  // into[j * stride + k] = addCost[k][j], so the scan over k reads one
+  // row; its padding is 0, beside before's no_string.
+  std::vector<std::int32_t> into(static_cast<std::size_t>(n) * stride, 0);
   for (int j = 0; j < n; ++j)
-    for (int k = 0; k < n; ++k) into[j * n + k] = addCost[k][j];
+    for (int k = 0; k < n; ++k) into[j * stride + k] = addCost[k][j];
+  std::fill_n(best.row(0), stride, no_string);
   const std::uint32_t full = (1u << n) - 1;
   for (std::uint32_t mask = 1; mask <= full; ++mask) {
+    std::int32_t *out = best.row(mask);
+    std::fill_n(out, stride, no_string);
     for (std::uint32_t js = mask; js != 0; js &= js - 1) {
       const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);
-      const std::int32_t *cost = &into[j * n];
-      const std::int32_t *before = &best(0, prev);
-      std::int32_t value = best(j, mask);
-      for (std::uint32_t ks = prev; ks != 0; ks &= ks - 1) {
-        const int k = std::countr_zero(ks);
-        value = std::min(value, cost[k] + before[k]);
-      }
-      best(j, mask) = value;
+      const std::int32_t start =
+          prev == 0 ? static_cast<std::int32_t>(words[j].size()) : no_string;
+      out[j] = least_sum(&into[j * stride], best.row(prev), stride, start);
     }
   }
 }

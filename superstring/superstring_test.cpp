@@ -85,4 +85,19 @@ TEST(Superstring, DropContainedStopsOnceTooManyWordsStay) {
   EXPECT_FALSE(drop_contained(too_many, superstring::max_words));
 }
 
+TEST(Superstring, LeastSumSeesEveryEntryOfTheRow) {
+  // Rows of 4 to 21 entries: whole vectors and the overlapping last one.
+  for (std::size_t stride = 4; stride <= 21; ++stride)
+    for (std::size_t at = 0; at < stride; ++at) {
+      std::vector<std::int32_t> cost(stride, 5), before(stride, 100);
+      before[at] = 7;
+      EXPECT_EQ(superstring::least_sum(cost.data(), before.data(), stride,
+                                       superstring::no_string),
+                12)
+          << "stride " << stride << ", entry " << at;
+      EXPECT_EQ(superstring::least_sum(cost.data(), before.data(), stride, 3),
+                3);
+    }
+}
+
 } // namespace
