@@ -1,11 +1,19 @@
-// floor PROBLEM < input: the least a solver of PROBLEM must do with its
-// input. Reads standard input with read(2) in 64 KiB blocks and parses the
-// tokens the problem's solvers read (numbers as 64-bit decimal integers,
-// words as runs of non-space bytes), then prints their count and a checksum
-// so that no parse can be left out. bench/run times it over every input; a
-// solver's time divided by this one is its distance from the floor.
-// Exit status 1, with one line on standard error, when the input ends early
-// or a number is malformed; 2 on a usage error.
+// floor PROBLEM < input: the read floor, the least a solver of PROBLEM must
+// do with its input. Reads standard input with read(2) in 64 KiB blocks and
+// parses the tokens the problem's solvers read (numbers as 64-bit decimal
+// integers, words as runs of non-space bytes), then prints their count and
+// a checksum so that no parse can be left out. Exit status 1, with one line
+// on standard error, when the input ends early or a number is malformed.
+//
+// floor --method SOLVER < input: the method floor, a lean loop of SOLVER's
+// own method (bench/floor_*.hpp) over the whole input, which prints the
+// answer exactly as SOLVER does. floor --methods lists the solvers that
+// have one, each with the name of its loop (solvers of one loop share it).
+//
+// bench/run times both beside every solver and checks the method floor's
+// answer against the solver's; a solver's time divided by each is its
+// distance from reading and from its method. Exit status 2 on a usage
+// error.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +21,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include "bench/floor_sequence_term.hpp"
+#include "bench/floor_superstring.hpp"
+// The loops of the ship counters and of the containment family, where
+// this tree has them.
+#if __has_include("bench/floor_ships.hpp")
+#include "bench/floor_ships.hpp"
+#define FLOOR_SHIPS 1
+#endif
+#if __has_include("bench/floor_trees.hpp")
+#include "bench/floor_trees.hpp"
+#define FLOOR_TREES 1
+#endif
 
 namespace {
 
@@ -150,9 +172,73 @@ constexpr Reading readings[] = {
     {"removal_walk", read_count_then_numbers},
 };
 
+struct Method {
+  std::string_view solver, loop;
+  std::string (*floor)(const std::string &);
+};
+
+constexpr Method methods[] = {
+#ifdef FLOOR_SHIPS
+    {"fleet_count", "fleet_count_floor", bench_floor::fleet_count_floor},
+    {"ship_count", "ship_count_floor", bench_floor::ship_count_floor},
+    {"ship_count_2", "ship_count_floor", bench_floor::ship_count_floor},
+    {"ship_count_3", "ship_count_floor", bench_floor::ship_count_floor},
+#endif
+#ifdef FLOOR_TREES
+    {"tree_contains", "tree_contains_floor", bench_floor::tree_contains_floor},
+    {"tree_contains_2", "tree_contains_floor",
+     bench_floor::tree_contains_floor},
+    {"tree_contains_3", "tree_contains_floor",
+     bench_floor::tree_contains_floor},
+#endif
+    {"sequence_term", "sequence_term_floor", bench_floor::sequence_term_floor},
+    {"shortest_superstring", "superstring_floor",
+     bench_floor::superstring_floor},
+};
+
+// The whole of standard input.
+std::string read_all() {
+  std::string text;
+  char block[1 << 16];
+  for (;;) {
+    ssize_t got = read(0, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      std::fprintf(stderr, "floor: %s\n", std::strerror(errno));
+      std::exit(1);
+    }
+    if (got == 0) return text;
+    text.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+int method_floor(std::string_view solver) {
+  for (const Method &method : methods) {
+    if (method.solver != solver) continue;
+    const std::string answer = method.floor(read_all());
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  std::fprintf(stderr, "floor: no method floor for %.*s (floor --methods)\n",
+               static_cast<int>(solver.size()), solver.data());
+  return 2;
+}
+
+int list_methods() {
+  for (const Method &method : methods)
+    std::printf("%.*s %.*s\n", static_cast<int>(method.solver.size()),
+                method.solver.data(), static_cast<int>(method.loop.size()),
+                method.loop.data());
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--method")
+    return method_floor(argv[2]);
+  if (argc == 2 && std::string_view(argv[1]) == "--methods")
+    return list_methods();
   for (const Reading &reading : readings) {
     if (argc == 2 && reading.problem == argv[1]) {
       static Tokens in;
@@ -161,7 +247,8 @@ int main(int argc, char **argv) {
       return 0;
     }
   }
-  std::fprintf(stderr, "usage: floor PROBLEM < input (PROBLEM:");
+  std::fprintf(stderr, "usage: floor PROBLEM < input | floor --method SOLVER "
+                       "< input | floor --methods (PROBLEM:");
   for (const Reading &reading : readings)
     std::fprintf(stderr, "%s %.*s", &reading == readings ? "" : ",",
                  static_cast<int>(reading.problem.size()),

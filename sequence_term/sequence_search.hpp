@@ -41,12 +41,8 @@ inline std::int64_t evenCount(std::int64_t y) {
     // y / (2^a * 3^b) for the row's first block, b = a mod 2.
     std::uint64_t t = whole >> a;
     if (a % 2 != 0) t /= 3;
-    for (; t != 0; t /= 9) {
-      const std::uint64_t third = t / 3;
-      // integers in [1, t] divisible by neither 2 nor 3; t / 6 is
-      // (t / 3) / 2
-      sum += t - (t >> 1) - third + (third >> 1);
-    }
+    // integers in [1, t] divisible by neither 2 nor 3
+    for (; t != 0; t /= 9) sum += t - (t >> 1) - t / 3 + t / 6;
   }
   return static_cast<std::int64_t>(sum);
 }

@@ -1,0 +1,179 @@
+// The method floor of shortest_superstring: its method (contained words
+// dropped and overlaps found by the prefix function, then the programme
+// over subsets with its tie rules) as lean loops over the input text, with
+// nothing else (no checks, no streams, no limits). bench/floor runs it as
+// `floor --method shortest_superstring`; bench/run times it beside the
+// solver and checks that it prints the same bytes.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace bench_floor {
+
+namespace superstring_detail {
+
+using word = std::string_view;
+constexpr std::int32_t none = 1'000'000'000;
+
+// Prefix function of w.
+inline std::vector<std::int32_t> borders(word w) {
+  std::vector<std::int32_t> p(w.size(), 0);
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    std::int32_t j = p[i - 1];
+    while (j > 0 && w[j] != w[i]) j = p[j - 1];
+    p[i] = j + (w[j] == w[i]);
+  }
+  return p;
+}
+
+// The prefix function of pattern, separator, text at the end of text: the
+// longest prefix of pattern ending there, or the whole pattern once seen
+// when `stop` (the separator stops every border at the pattern's length).
+inline std::size_t match(word pattern, word text, bool stop) {
+  const std::vector<std::int32_t> p = borders(pattern);
+  std::size_t j = 0;
+  for (char c : text) {
+    if (j == pattern.size()) j = p[j - 1];
+    while (j > 0 && pattern[j] != c) j = p[j - 1];
+    if (pattern[j] == c && ++j == pattern.size() && stop) return j;
+  }
+  return j;
+}
+
+inline bool inside(word a, word b) {
+  return a.size() <= b.size() && match(a, b, true) == a.size();
+}
+
+// The scan from the last word down, again from the new last word after
+// each erasure.
+inline void drop_contained(std::vector<word> &words) {
+  for (std::size_t j = words.size(); j-- > 0;)
+    for (std::size_t i = 0; i < words.size(); ++i)
+      if (i != j && inside(words[j], words[i])) {
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(j));
+        j = words.size();
+        break;
+      }
+}
+
+// Uninitialised entries, on transparent huge pages when large.
+struct table {
+  explicit table(std::size_t entries) {
+    constexpr std::size_t huge = std::size_t{1} << 21;
+    const std::size_t bytes = (entries * 4 + huge - 1) / huge * huge;
+    data = static_cast<std::int32_t *>(entries * 4 < huge
+                                           ? std::malloc(entries * 4)
+                                           : std::aligned_alloc(huge, bytes));
+    if (data == nullptr) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (entries * 4 >= huge) madvise(data, bytes, MADV_HUGEPAGE);
+#endif
+  }
+  ~table() { std::free(data); }
+  table(const table &) = delete;
+  table &operator=(const table &) = delete;
+  std::int32_t *data;
+};
+
+using v4 = std::int32_t __attribute__((vector_size(16)));
+
+inline v4 at4(const std::int32_t *p) {
+  v4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// One shortest superstring of words, none inside another.
+inline std::string order_words(const std::vector<word> &w) {
+  const std::size_t n = w.size(), s = n < 4 ? 4 : n;
+  std::vector<std::int32_t> into(n * s, 0); // into[j * s + k] = cost k -> j
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t k = 0; k < n; ++k)
+      if (k != j)
+        into[j * s + k] =
+            static_cast<std::int32_t>(w[j].size() - match(w[j], w[k], false));
+  table best(s << n);
+  std::int32_t *b = best.data;
+  for (std::size_t k = 0; k < s; ++k) b[k] = none;
+  for (std::uint32_t mask = 1; mask < 1u << n; ++mask) {
+    std::int32_t *row = b + mask * s;
+    for (std::size_t k = 0; k < s; ++k) row[k] = none;
+    for (std::uint32_t js = mask; js != 0; js &= js - 1) {
+      const int j = std::countr_zero(js);
+      const std::uint32_t prev = mask & ~(1u << j);
+      const std::int32_t *c = &into[j * s], *r = b + prev * s;
+      const std::int32_t v = prev ? none : std::int32_t(w[j].size());
+      v4 m = {v, v, v, v};
+      for (std::size_t k = 0; k + 4 <= s; k += 4)
+        m = m < at4(c + k) + at4(r + k) ? m : at4(c + k) + at4(r + k);
+      const v4 t = at4(c + s - 4) + at4(r + s - 4);
+      m = m < t ? m : t;
+      row[j] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
+    }
+  }
+  // The last word: the lowest index among the minima; each word before it
+  // the highest index that reaches the entry.
+  const std::uint32_t full = (1u << n) - 1;
+  std::size_t cur = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (b[full * s + i] < b[full * s + cur]) cur = i;
+  std::string out(w[cur]);
+  for (std::uint32_t mask = full; mask != (1u << cur);) {
+    const std::uint32_t prev = mask & ~(1u << cur);
+    std::size_t k = n - 1;
+    while (!(prev >> k & 1) ||
+           into[cur * s + k] + b[prev * s + k] != b[mask * s + cur])
+      --k;
+    // word k comes before word cur: the answer so far is cur's tail.
+    const std::size_t add = static_cast<std::size_t>(into[cur * s + k]);
+    out.insert(0, w[k].substr(0, w[k].size() - (w[cur].size() - add)));
+    mask = prev;
+    cur = k;
+  }
+  return out;
+}
+
+} // namespace superstring_detail
+
+// The answer of shortest_superstring to input, byte for byte: per test
+// case one shortest superstring and a newline.
+inline std::string superstring_floor(const std::string &input) {
+  const char *at = input.data(), *end = at + input.size();
+  auto next = [&] {
+    while (at < end && static_cast<unsigned char>(*at) <= ' ') ++at;
+    const char *from = at;
+    while (at<end &&static_cast<unsigned char>(*at)> ' ') ++at;
+    return superstring_detail::word(from, static_cast<std::size_t>(at - from));
+  };
+  auto count = [&] {
+    const superstring_detail::word text = next();
+    std::size_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
+  std::string out;
+  for (std::size_t cases = count(); cases > 0; --cases) {
+    std::vector<superstring_detail::word> words(count());
+    for (auto &w : words) w = next();
+    superstring_detail::drop_contained(words);
+    out += superstring_detail::order_words(words);
+    out += '\n';
+  }
+  return out;
+}
+
+} // namespace bench_floor
