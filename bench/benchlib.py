@@ -13,7 +13,8 @@ DEFAULT_CSV = os.path.join(ROOT, "docs", "bench", "results.csv")
 FIELDS = ["problem", "ladder", "input", "size", "solver", "kind", "median_s",
           "min_s", "max_s", "call_s", "peak_mib", "floor_s", "x_floor",
           "ratio", "verdict", "old_median_s", "old_x_floor", "vs_old",
-          "old_output", "runs", "cores", "date", "machine", "load_before",
+          "old_output", "method_floor_s", "x_method_floor", "method_output",
+          "runs", "cores", "date", "machine", "load_before",
           "load_after"]
 # Columns a CSV must have for the report; the others may be empty or absent
 # (rows written before the floor was measured).
@@ -225,7 +226,7 @@ def read_csv(path):
         try:
             float(row["size"])
             for key in ("median_s", "max_s", "peak_mib", "floor_s",
-                        "load_before", "load_after"):
+                        "method_floor_s", "load_before", "load_after"):
                 if row.get(key):
                     float(row[key])
         except (TypeError, ValueError):

@@ -1,7 +1,9 @@
 """bench.smoke: bench/run and bench/report on the two smallest rungs of the
-removal walk ladder, in a temporary folder, and the comparer's verdicts on
-hand-made answers. Checks rows, verdicts, the floor, an old build's changed
-bytes, the table, the plot and the report's errors; never a time.
+removal walk ladder and the smallest of the sequence term ladder, in a
+temporary folder, and the comparer's verdicts on hand-made answers. Checks
+rows, verdicts, the read floor and the method floors, an old build's
+changed bytes, a method floor's wrong answer, the table, the plot and the
+report's errors; never a time.
 
 usage: smoke_test.py BUILD_DIR
 """
@@ -85,6 +87,31 @@ def floor_cases(build):
               "floor %s on a cut example: %r" % (problem, cut.stderr))
 
 
+def method_floor_cases(build):
+    """Every method floor prints its solver's bytes on the problem's example;
+    an unknown solver is a usage error."""
+    floor = os.path.join(build, "tools", "floor")
+    listed = dict(line.split() for line in
+                  run([floor, "--methods"]).stdout.splitlines())
+    check({"sequence_term", "shortest_superstring"} <= set(listed),
+          "floor --methods: %s" % listed)
+    problems = {s["solver"]: s["problem"] for s in benchlib.solver_table(build)}
+    for solver in listed:
+        with open(os.path.join(ROOT, "examples", problems[solver] + ".txt"),
+                  "rb") as f:
+            text = f.read()
+        want = subprocess.run([os.path.join(build, "bin", solver)], input=text,
+                              capture_output=True).stdout
+        got = subprocess.run([floor, "--method", solver], input=text,
+                             capture_output=True)
+        check(got.returncode == 0 and got.stdout == want,
+              "floor --method %s: %r, the solver wrote %r" % (
+                  solver, got.stdout, want))
+    bad = run([floor, "--method", "nosuch"], input="")
+    check(bad.returncode == 2 and len(bad.stderr.splitlines()) == 1,
+          "floor --method nosuch: exit %d, %r" % (bad.returncode, bad.stderr))
+
+
 def fake_old_build(tmp):
     """An "old build" whose pick_walk writes a wrong answer and which has no
     pick_walk_2: the run must flag the changed bytes and go on without the
@@ -113,6 +140,57 @@ def noisy_build(build, tmp):
                 os.path.join(build, "bin", "pick_walk"))
     os.chmod(program, 0o755)
     return folder
+
+
+def wrong_floor_build(build, tmp):
+    """A build whose method floors all print 0: the run must flag the
+    solver's bytes as differing from its method floor."""
+    folder = os.path.join(tmp, "wrong")
+    os.makedirs(os.path.join(folder, "tools"))
+    os.symlink(os.path.join(build, "bin"), os.path.join(folder, "bin"))
+    tools = os.path.join(build, "tools")
+    for name in os.listdir(tools):
+        if name != "floor":
+            os.symlink(os.path.join(tools, name),
+                       os.path.join(folder, "tools", name))
+    program = os.path.join(folder, "tools", "floor")
+    with open(program, "w") as f:
+        f.write('#!/bin/sh\n[ "$1" = --method ] || exec %s "$@"\n'
+                'cat > /dev/null\necho 0\n' % os.path.join(tools, "floor"))
+    os.chmod(program, 0o755)
+    return folder
+
+
+def method_run(build, tmp, command):
+    """The method floor beside sequence_term, none beside multiple_marking;
+    then a wrong method floor makes the run fail."""
+    csv_path = os.path.join(tmp, "methods.csv")
+    result = run(command + ["--first", "1", "--csv", csv_path,
+                            "sequence_term"])
+    check(result.returncode == 0 and "method floor sequence_term_floor on "
+          "positions_1k_1e4" in result.stderr,
+          "bench/run sequence_term failed: " + result.stderr)
+    with open(csv_path, newline="") as f:
+        rows = {r["solver"]: r for r in csv.DictReader(f)}
+    term = rows.get("sequence_term", {})
+    check(float(term.get("method_floor_s") or 0) > 0 and
+          term.get("method_output") == "same" and
+          abs(float(term["x_method_floor"]) - float(term["median_s"]) /
+              float(term["method_floor_s"])) <=
+          0.01 * float(term["x_method_floor"]),
+          "no method floor or a wrong x method floor: %s" % term)
+    marking = rows.get("multiple_marking", {})
+    check(marking and not marking["method_floor_s"] and
+          not marking["x_method_floor"] and not marking["method_output"],
+          "a method floor for multiple_marking: %s" % marking)
+    wrong = run(command + ["--first", "1", "--build",
+                           wrong_floor_build(build, tmp), "--csv",
+                           os.path.join(tmp, "wrong.csv"), "sequence_term"])
+    with open(os.path.join(tmp, "wrong.csv"), newline="") as f:
+        outputs = {r["solver"]: r["method_output"] for r in csv.DictReader(f)}
+    check(wrong.returncode == 1 and
+          outputs == {"sequence_term": "differs", "multiple_marking": ""},
+          "a wrong method floor passes: %s %s" % (outputs, wrong.stderr))
 
 
 def bench_run(build, tmp):
@@ -160,6 +238,7 @@ def bench_run(build, tmp):
     check(noisy.returncode == 1 and judged == {"pick_walk": "fault",
                                                 "pick_walk_2": "agrees"},
           "a run with standard error passes: %s %s" % (judged, noisy.stderr))
+    method_run(build, tmp, command)
     return csv_path
 
 
@@ -193,8 +272,11 @@ def bench_report(tmp, csv_path):
           "the table lacks one row per solver:\n" + block)
     check("\n### removal_walk\n" in block and block.count("\n### ") == 1,
           "no section headed by the problem's name:\n" + block)
-    check("From `../results.csv`" in block and "× floor" in block,
-          "the table names no CSV or lacks the floor:\n" + block)
+    check("From `../results.csv`" in block and "| × read floor |" in block
+          and "| × method floor |" in block,
+          "the table names no CSV or lacks a floor column:\n" + block)
+    check(all(l.split(" | ")[6] == "" for l in ladder),
+          "a method floor cell for the removal walk:\n" + block)
     check(("1-minute load average" in block) ==
           os.path.exists("/proc/loadavg") and "shared with" not in block,
           "the load the rows measured is not what the page says:\n" + block)
@@ -244,6 +326,7 @@ def main():
     try:
         compare_cases(build, tmp)
         floor_cases(build)
+        method_floor_cases(build)
         bench_report(tmp, bench_run(build, tmp))
     finally:
         shutil.rmtree(tmp)
