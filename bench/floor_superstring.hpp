@@ -138,7 +138,8 @@ inline std::string order_words(const std::vector<word> &w) {
     while (!(prev >> k & 1) ||
            into[cur * s + k] + b[prev * s + k] != b[mask * s + cur])
       --k;
-    // word k comes before word cur: the answer so far is cur's tail.
+    // Word k comes before word cur, and out starts with word cur: word k
+    // adds what comes before their overlap.
     const std::size_t add = static_cast<std::size_t>(into[cur * s + k]);
     out.insert(0, w[k].substr(0, w[k].size() - (w[cur].size() - add)));
     mask = prev;
@@ -153,10 +154,11 @@ inline std::string order_words(const std::vector<word> &w) {
 // case one shortest superstring and a newline.
 inline std::string superstring_floor(const std::string &input) {
   const char *at = input.data(), *end = at + input.size();
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   auto next = [&] {
-    while (at < end && static_cast<unsigned char>(*at) <= ' ') ++at;
+    while (at < end && space(*at)) ++at;
     const char *from = at;
-    while (at<end &&static_cast<unsigned char>(*at)> ' ') ++at;
+    while (at < end && !space(*at)) ++at;
     return superstring_detail::word(from, static_cast<std::size_t>(at - from));
   };
   auto count = [&] {
