@@ -71,7 +71,7 @@ def compare_cases(build, tmp):
 
 
 def floor_cases(build):
-    """The floor reader on every problem's example: it reads exactly the
+    """The read floor on every problem's example: it reads exactly the
     example's tokens, and stops with one line when the last one is cut."""
     floor = os.path.join(build, "tools", "floor")
     for problem in sorted({s["problem"] for s in benchlib.solver_table(build)}):
