@@ -46,7 +46,8 @@ function(solvers_static_link_check works why)
             COMPILE_OUTPUT_VARIABLE build_log
             RUN_OUTPUT_VARIABLE output)
     if(NOT built)
-      string(REGEX MATCH "[^\n]*(error|undefined)[^\n]*" first "${build_log}")
+      string(REGEX MATCH "[^\n]*(error:|undefined reference)[^\n]*" first
+                   "${build_log}")
       set(reason "a static program does not link: ${first}")
     elseif(NOT status STREQUAL "0" OR NOT output STREQUAL "static link works\n")
       set(reason "a static program does not run (${status}): ${output}")
