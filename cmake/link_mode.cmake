@@ -12,7 +12,7 @@
 # included, then runs it: it must link, run and print its line. No static
 # libc, a sanitizer (which cannot be linked statically) or a cross build
 # leaves the solvers dynamic. The verdict is kept in the cache for the
-# compiler and options it was taken with.
+# compiler, options and check it was taken with.
 #
 # Sets SOLVERS_LINK_CHOSEN (static or dynamic) and SOLVERS_LINK_OPTIONS,
 # the options add_solver gives each solver.
@@ -27,8 +27,9 @@ function(solvers_static_link_check works why)
   get_property(link DIRECTORY PROPERTY LINK_OPTIONS)
   set(probe ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/static_link_probe.cpp)
   file(MD5 ${probe} probe_hash)
+  file(MD5 ${CMAKE_CURRENT_FUNCTION_LIST_FILE} check_hash)
   set(key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_FLAGS};${compile};${link};"
-          "${CMAKE_EXE_LINKER_FLAGS};${probe_hash}")
+          "${CMAKE_EXE_LINKER_FLAGS};${probe_hash};${check_hash}")
   if(key STREQUAL "${SOLVERS_STATIC_LINK_KEY}")
     set(${works} ${SOLVERS_STATIC_LINK_WORKS} PARENT_SCOPE)
     set(${why} "${SOLVERS_STATIC_LINK_WHY}" PARENT_SCOPE)

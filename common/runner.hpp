@@ -96,8 +96,9 @@ inline void *run_body(void *arg) {
 
 // Runs `body` on a thread with a 256 MiB stack, checks that its output was
 // written (finish_output) and ends the process with its status, without
-// returning. A read that the standard input's buffer reports by throwing
-// ends the run with "cannot read standard input: REASON".
+// returning (the int lets main return the call). A read that the standard
+// input's buffer reports by throwing ends the run with "cannot read
+// standard input: REASON".
 // `name` is the deliverable's name, used by every error message.
 [[noreturn]] inline int run_on_large_stack(const char *name, int (*body)()) {
   program_name = name;
