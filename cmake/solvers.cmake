@@ -11,6 +11,10 @@
 # tests/CMakeLists.txt from the manifest and the file names in tests/PROBLEM/.
 # Tools and tests link the harness library (harness/), which gives them the
 # one include root: the source root, and the generated headers beside it.
+# The solvers are linked statically where the toolchain allows it
+# (cmake/link_mode.cmake).
+
+include(${CMAKE_CURRENT_LIST_DIR}/link_mode.cmake)
 
 set(SOLVERS_MANIFEST ${CMAKE_SOURCE_DIR}/manifest.txt
     CACHE FILEPATH "The solver manifest the build is configured from")
@@ -88,6 +92,7 @@ function(add_solver name)
   add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Threads::Threads)
+  target_link_options(${name} PRIVATE ${SOLVERS_LINK_OPTIONS})
   # An assertion report names the entry source without its directory.
   target_compile_options(${name} PRIVATE
                          -fmacro-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}/=)

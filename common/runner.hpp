@@ -7,11 +7,18 @@
 // 200005 levels) and the augmenting-path searches of the matchings rely on
 // it; the sink-group passes keep an explicit stack on the heap and the
 // superstring table is on the heap too, so neither needs it.
+//
+// A run ends with _Exit once its output is flushed and checked: the
+// destructors of the large static tables would only touch every page of
+// them again (most of a tree solver's page faults), and nothing is left to
+// write.
 #pragma once
 
 #include <pthread.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -19,6 +26,10 @@
 #include <system_error>
 
 #include "common/error_exit.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace common {
 
@@ -67,14 +78,29 @@ inline void *run_body(void *arg) {
   return nullptr;
 }
 
+// Ends the process with `status` once standard output has been written
+// (finish_output, on the solver thread): standard error is flushed, the
+// leak check of a sanitized build runs as exit would run it, and no
+// static destructor runs.
+[[noreturn]] inline void end_run(int status) {
+  std::cerr.flush();
+  std::clog.flush();
+  std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(status);
+}
+
 } // namespace detail
 
 // Runs `body` on a thread with a 256 MiB stack, checks that its output was
-// written (finish_output) and returns its status. A read that the standard
+// written (finish_output) and ends the process with its status, without
+// returning (the int lets main return the call). A read that the standard
 // input's buffer reports by throwing ends the run with "cannot read
 // standard input: REASON".
 // `name` is the deliverable's name, used by every error message.
-inline int run_on_large_stack(const char *name, int (*body)()) {
+[[noreturn]] inline int run_on_large_stack(const char *name, int (*body)()) {
   program_name = name;
   detail::body_call call{body, 0};
   pthread_attr_t attr;
@@ -86,7 +112,7 @@ inline int run_on_large_stack(const char *name, int (*body)()) {
   }
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attr);
-  return call.status;
+  detail::end_run(call.status);
 }
 
 } // namespace common

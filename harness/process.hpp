@@ -37,7 +37,8 @@
 // poll and in quick looks 1, 2, 4, ... ms after the start, measures the
 // runs that this leaves out. A run that ends by itself past the CPU or
 // memory limit (between two polls) is reported as past that limit all the
-// same.
+// same. A caller that needs neither figure turns measure_usage off: the
+// run then reads /proc only for the polls its CPU or memory limit needs.
 #pragma once
 
 #include <fcntl.h>
@@ -56,6 +57,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +82,10 @@ struct run_limits {
   std::size_t output_bytes = 64u << 20; // per captured stream
   std::size_t memory_bytes = 0;         // 0: none
   std::size_t address_space_bytes = 0;  // 0: none
+  // Off: no quick looks, no read of this process's own peak, and group
+  // polls only for a CPU or memory limit. peak_rss_bytes is then what
+  // those polls saw (0 without them), cpu_seconds theirs or wait4's.
+  bool measure_usage = true;
 };
 
 struct run_result {
@@ -354,7 +360,8 @@ inline void peek(run_watch &w, run_clock::time_point now) {
 // Polls the group's usage; the limit it has passed, if any.
 inline bool usage_passed_limit(run_watch &w, run_end &end) {
   group_usage now = measure_group(w.pid);
-  now.rss_bytes = std::max(now.rss_bytes, program_peak_rss(w.pid));
+  if (w.limits.measure_usage)
+    now.rss_bytes = std::max(now.rss_bytes, program_peak_rss(w.pid));
   w.peak.rss_bytes = std::max(w.peak.rss_bytes, now.rss_bytes);
   w.peak.cpu_seconds = std::max(w.peak.cpu_seconds, now.cpu_seconds);
   if (w.limits.memory_bytes > 0 && now.rss_bytes > w.limits.memory_bytes) {
@@ -369,9 +376,21 @@ inline bool usage_passed_limit(run_watch &w, run_end &end) {
   return false;
 }
 
+inline bool usage_limited(const run_limits &limits) {
+  return limits.memory_bytes > 0 || limits.cpu_seconds > 0;
+}
+
 inline std::chrono::milliseconds poll_interval(const run_limits &limits) {
-  bool tight = limits.memory_bytes > 0 || limits.cpu_seconds > 0;
-  return std::chrono::milliseconds(tight ? 15 : 100);
+  return std::chrono::milliseconds(usage_limited(limits) ? 15 : 100);
+}
+
+// The first group poll and the first quick look; never for what is
+// neither measured nor limited.
+inline void plan_looks(run_watch &w, run_clock::time_point start) {
+  const auto never = run_clock::time_point::max();
+  const bool polled = w.limits.measure_usage || usage_limited(w.limits);
+  w.next_poll = polled ? start + poll_interval(w.limits) : never;
+  w.next_peek = w.limits.measure_usage ? start + w.peek_step : never;
 }
 
 // How long poll() may wait: until the deadline, or the next usage poll
@@ -533,7 +552,10 @@ inline int start_child(const std::vector<std::string> &argv,
   plan.report = pipes.report.write.get();
   child.pid = fork_child(plan, child.slot);
   if (child.pid < 0) return errno;
-  child.own_peak = own_peak_rss(); // after the start: an upper bound
+  // After the start: an upper bound. Unmeasured, no wait4 peak is taken.
+  child.own_peak = limits.measure_usage
+                       ? own_peak_rss()
+                       : std::numeric_limits<std::size_t>::max();
   for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report}) p->write.reset();
   pipes.in.read.reset();
   if (int error = read_exec_report(pipes.report.read.get())) {
@@ -594,8 +616,8 @@ inline run_result run_program(const std::vector<std::string> &argv,
               false,
               {},
               start + std::chrono::duration_cast<run_clock::duration>(wall),
-              start + poll_interval(limits)};
-  w.next_peek = start + w.peek_step;
+              {}};
+  plan_looks(w, start);
   run_end end = watch(w);
   finish(child, end, w.peak, result, start);
   return result;

@@ -354,6 +354,33 @@ TEST(RunProgram, PeakMemoryOfAShortRunFromALargeRunner) {
   EXPECT_EQ(ballast[mib], 1);
 }
 
+// Runs not measured: no peak memory is taken, however long the run holds
+// its memory, but the CPU and memory limits still stop a run (their polls
+// still measure it), and the CPU time is wait4's.
+TEST(RunProgram, UnmeasuredRunsKeepTheirLimits) {
+  run_limits unmeasured = wall(20);
+  unmeasured.measure_usage = false;
+  run_result held =
+      run_program({fixture("memory"), "40", "40", "250"}, "", unmeasured);
+  EXPECT_EQ(held.end, run_end::exited);
+  EXPECT_EQ(held.peak_rss_bytes, 0u);
+
+  run_limits memory = unmeasured;
+  memory.memory_bytes = 64 * mib;
+  run_result big =
+      run_program({fixture("memory"), "200", "200", "2000"}, "", memory);
+  EXPECT_EQ(big.end, run_end::memory_limit);
+  EXPECT_GT(big.peak_rss_bytes, 64 * mib);
+  EXPECT_LT(big.seconds, 1.5) << "killed before it let go";
+
+  run_limits cpu = unmeasured;
+  cpu.cpu_seconds = 0.3;
+  run_result spin = run_program({fixture("spin")}, "", cpu);
+  EXPECT_EQ(spin.end, run_end::timed_out);
+  EXPECT_TRUE(spin.cpu_limited);
+  EXPECT_GE(spin.cpu_seconds, 0.3);
+}
+
 // A helper with standard descriptors closed: the pipes must not land on
 // them, and ensure_standard_fds fills them with /dev/null.
 TEST(RunProgram, ClosedStandardDescriptorsAreNotHandedOut) {

@@ -41,10 +41,13 @@ struct problem_run {
 
 // The limits of one solver run: the time limit, the harness's defaults
 // for the rest (the output captured is capped, so a solver that floods a
-// stream ends with output_limit instead of exhausting memory).
+// stream ends with output_limit instead of exhausting memory). Nothing
+// here reads a run's memory or CPU figures, so the runner reads no /proc
+// file for them.
 inline harness::run_limits run_limits_of(const options &opt) {
   harness::run_limits limits;
   limits.wall_seconds = opt.timeout;
+  limits.measure_usage = false;
   return limits;
 }
 
