@@ -1,0 +1,109 @@
+#include "tools/source_bundle/source_bundle.hpp"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace source_bundle {
+
+namespace {
+
+std::string read_file(const std::filesystem::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw bundle_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The folder of a path relative to the root, with its slash ("trees/").
+std::string folder_of(const std::string &file) {
+  const auto slash = file.rfind('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+struct expander {
+  std::filesystem::path root;
+  std::string entry_folder;
+  std::set<std::string> seen;
+  expansion out;
+
+  // The name __FILE__ has for `file` in the built program.
+  std::string shown_name(const std::string &file) const {
+    if (!entry_folder.empty() && file.rfind(entry_folder, 0) == 0)
+      return file.substr(entry_folder.size());
+    return file;
+  }
+
+  void line_marker(int line, const std::string &file) {
+    out.text +=
+        "#line " + std::to_string(line) + " \"" + shown_name(file) + "\"\n";
+  }
+
+  void add(const std::string &file, bool header) {
+    static const std::regex project_include(
+        R"re(\s*#\s*include\s*"([^"]+)".*)re");
+    static const std::regex pragma_once(R"(\s*#\s*pragma\s+once\s*)");
+    out.files.push_back(file);
+    std::istringstream in(read_file(root / file));
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      std::smatch match;
+      if (header && std::regex_match(line, pragma_once)) {
+        out.text += "\n";
+      } else if (std::regex_match(line, match, project_include)) {
+        const std::string included = match[1].str();
+        if (included.find("..") != std::string::npos || included.front() == '/')
+          throw bundle_error(file + ":" + std::to_string(number) +
+                             ": include \"" + included +
+                             "\" is not under the source root");
+        if (!seen.insert(included).second) {
+          out.text += "\n";
+          continue;
+        }
+        line_marker(1, included);
+        add(included, true);
+        line_marker(number + 1, file);
+      } else {
+        out.text += line + "\n";
+      }
+    }
+  }
+};
+
+} // namespace
+
+expansion expand(const std::filesystem::path &root, const std::string &entry) {
+  expander e{root, folder_of(entry), {entry}, {}};
+  e.line_marker(1, entry);
+  e.add(entry, false);
+  return std::move(e.out);
+}
+
+std::string literal(const std::string &text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += i + 1 < text.size() ? "\\n\"\n\"" : "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c >= 0x7f || c == '?') {
+      // Octal, always three digits, so that a following digit is not taken
+      // into the escape; '?' so that no trigraph forms.
+      out += '\\';
+      out += static_cast<char>('0' + (c >> 6));
+      out += static_cast<char>('0' + ((c >> 3) & 7));
+      out += static_cast<char>('0' + (c & 7));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+} // namespace source_bundle
