@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/checkers.hpp"
+
 namespace judge {
 
 struct package_error : std::runtime_error {
@@ -82,7 +84,17 @@ struct package_check {
 // the output validator's 42 on every accepted answer and 43 (with a
 // message) on a wrong one, and every submission earning its folder's
 // verdict.
-package_check check_package(const std::filesystem::path &package_dir,
-                            int jobs);
+package_check check_package(const std::filesystem::path &package_dir, int jobs);
+
+// The default output validator: token by token, any run of whitespace one
+// separator, letters without case; `flags` (problem.yaml's
+// validator_flags, split into words) may hold case_sensitive,
+// space_change_sensitive, and float_tolerance E (or its
+// float_absolute_tolerance / float_relative_tolerance forms), which
+// compares tokens that are numbers in the answer as floating-point values.
+// Throws package_error for any other flag.
+harness::check_result compare_by_default(const std::string &answer,
+                                         const std::string &output,
+                                         const std::vector<std::string> &flags);
 
 } // namespace judge

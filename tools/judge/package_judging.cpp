@@ -1,0 +1,1300 @@
+#include "tools/judge/package_judging.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "harness/checkers.hpp"
+#include "harness/process.hpp"
+#include "tools/judge/cache.hpp"
+#include "tools/judge/verdict.hpp"
+
+namespace judge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------- files
+
+std::string read_file(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw package_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out.flush()) throw package_error("cannot write " + path.string());
+}
+
+std::string first_lines(const std::string &text, std::size_t count) {
+  std::string out;
+  std::istringstream lines(text);
+  std::string line;
+  for (std::size_t i = 0; i < count && std::getline(lines, line); ++i)
+    out += (i ? "\n" : "") + line;
+  return out;
+}
+
+std::string one_line(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.pop_back();
+  return text.size() > 200 ? text.substr(0, 200) + "..." : text;
+}
+
+std::string seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f s", s);
+  return text;
+}
+
+// Calls work(i) for i in 0..count-1 on `jobs` threads.
+template <class Work> void in_parallel(std::size_t count, int jobs, Work work) {
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < count;) work(i);
+  };
+  std::vector<std::thread> threads;
+  std::size_t extra = std::min<std::size_t>(count, std::max(jobs, 1));
+  for (std::size_t t = 1; t < extra; ++t) threads.emplace_back(worker);
+  worker();
+  for (auto &t : threads) t.join();
+}
+
+// ------------------------------------------------------------ work areas
+
+// A folder of this user's that no one else may write to.
+bool private_folder(const fs::path &dir) {
+  struct stat st {};
+  return lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == getuid() && (st.st_mode & 022) == 0;
+}
+
+// A fresh private folder under the system's temporary folder, removed when
+// the object goes.
+class scratch_folder {
+public:
+  scratch_folder() {
+    std::string pattern =
+        (fs::temp_directory_path() / "judge-package-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      throw package_error("cannot make a temporary folder");
+    path_ = pattern;
+  }
+  ~scratch_folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  scratch_folder(const scratch_folder &) = delete;
+  scratch_folder &operator=(const scratch_folder &) = delete;
+  const fs::path &path() const { return path_; }
+
+  // A new empty folder inside, for one run's feedback.
+  fs::path fresh(const std::string &stem) {
+    fs::path dir = path_ / (stem + "-" + std::to_string(next_++));
+    fs::create_directory(dir);
+    return dir;
+  }
+
+private:
+  fs::path path_;
+  std::atomic<unsigned> next_{0};
+};
+
+// Where built programs are kept between calls: the judge's cache folder,
+// or a folder of this process's when that is missing or not private.
+fs::path shared_build_folder() {
+  static const fs::path dir = [] {
+    std::string cache = default_cache_dir();
+    if (!cache.empty()) {
+      fs::path builds = fs::path(cache) / "package-builds";
+      make_folders(builds.string());
+      if (private_folder(cache) && private_folder(builds)) return builds;
+    }
+    static scratch_folder own;
+    return own.path();
+  }();
+  return dir;
+}
+
+// One lock per build key, so that two threads never build one program
+// twice at once.
+std::mutex &build_lock(const std::string &key) {
+  static std::mutex table_lock;
+  static std::map<std::string, std::unique_ptr<std::mutex>> locks;
+  std::lock_guard<std::mutex> hold(table_lock);
+  auto &slot = locks[key];
+  if (!slot) slot = std::make_unique<std::mutex>();
+  return *slot;
+}
+
+std::string unique_suffix() {
+  static std::atomic<unsigned> counter{0};
+  return "." + std::to_string(getpid()) + "." + std::to_string(counter++);
+}
+
+// ----------------------------------------------------------- programs
+
+// A program ready to run: the command before its arguments.
+struct program {
+  std::string name; // as the package names it: "input_validators/check"
+  std::vector<std::string> command;
+};
+
+const std::vector<std::string> cpp_line_head = {"g++", "-g", "-O2",
+                                                "-std=gnu++23", "-static"};
+const std::vector<std::string> cpp_line_tail = {
+    "-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"};
+const std::vector<std::string> c_line_head = {"gcc", "-g", "-O2", "-std=gnu11",
+                                              "-static"};
+const std::vector<std::string> c_line_tail = {"-lm"};
+
+bool has_extension(const fs::path &file,
+                   std::initializer_list<const char *> list) {
+  std::string ext = file.extension().string();
+  return std::any_of(list.begin(), list.end(),
+                     [&](const char *e) { return ext == e; });
+}
+
+bool cpp_source(const fs::path &file) {
+  return has_extension(file, {".cpp", ".cc", ".cxx", ".c++", ".C"});
+}
+
+std::string joined(const std::vector<std::string> &words) {
+  std::string out;
+  for (const auto &w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+// Compiles `sources` with the line head + -o BIN + sources + tail into
+// `binary`, unless it is there already; a failure throws with the
+// compiler's first lines.
+void compile(const std::vector<std::string> &head,
+             const std::vector<std::string> &tail,
+             const std::vector<fs::path> &sources, const fs::path &binary,
+             const std::string &what) {
+  std::lock_guard<std::mutex> hold(build_lock(binary.string()));
+  if (fs::exists(binary)) return;
+  fs::path partial = binary.string() + unique_suffix();
+  std::vector<std::string> line = head;
+  line.insert(line.end(), {"-o", partial.string()});
+  for (const auto &s : sources) line.push_back(s.string());
+  line.insert(line.end(), tail.begin(), tail.end());
+  harness::run_limits limits;
+  limits.wall_seconds = 300;
+  limits.output_bytes = 1 << 20;
+  auto r = harness::run_program(line, "", limits);
+  if (r.end != harness::run_end::exited || r.status != 0) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    std::string said = r.err;
+    for (const auto &s : sources) { // the file's name alone, as written
+      std::string dir = s.parent_path().string() + "/";
+      for (std::size_t at; (at = said.find(dir)) != std::string::npos;)
+        said.erase(at, dir.size());
+    }
+    said = first_lines(said, 8);
+    throw package_error(what + " does not compile (" + harness::describe(r) +
+                        ")" + (said.empty() ? "" : ":\n" + said));
+  }
+  fs::rename(partial, binary);
+}
+
+// The build key of `files` (names relative to `root` and contents) under
+// the compile line `line`.
+std::string build_key(const fs::path &root, const std::vector<fs::path> &files,
+                      const std::string &line) {
+  std::uint64_t hash = fnv1a(line);
+  for (const auto &f : files) {
+    std::string text = read_file(f);
+    hash = fnv1a(fs::relative(f, root).string() + '\0', hash);
+    hash = fnv1a(std::to_string(text.size()) + '\0' + text, hash);
+  }
+  return hex(hash);
+}
+
+std::vector<fs::path> files_in(const fs::path &dir) {
+  std::vector<fs::path> files;
+  for (const auto &e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A folder with build and run scripts: `build` runs in a copy of the
+// folder and must leave an executable `run` there, which runs from it.
+program build_with_scripts(const fs::path &dir, const fs::path &work,
+                           const std::string &name) {
+  auto files = files_in(dir);
+  fs::path copy = work / ("run-" + build_key(dir, files, "build+run"));
+  std::lock_guard<std::mutex> hold(build_lock(copy.string()));
+  if (!fs::exists(copy)) {
+    fs::path partial = copy.string() + unique_suffix();
+    fs::copy(dir, partial,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    harness::run_limits limits;
+    limits.wall_seconds = 300;
+    limits.output_bytes = 1 << 20;
+    auto r = harness::run_program({"/bin/sh", "-c",
+                                   "cd \"$0\" && exec /bin/sh ./build",
+                                   partial.string()},
+                                  "", limits);
+    if (r.end != harness::run_end::exited || r.status != 0 ||
+        access((partial / "run").c_str(), X_OK) != 0) {
+      std::error_code ignored;
+      fs::remove_all(partial, ignored);
+      throw package_error(name + ": its build script " +
+                          (r.status == 0 ? "left no executable run"
+                                         : "failed (" + harness::describe(r) +
+                                               "): " + first_lines(r.err, 4)));
+    }
+    fs::rename(partial, copy);
+  }
+  return {name,
+          {"/bin/sh", "-c", "cd \"$0\" && exec ./run \"$@\"", copy.string()}};
+}
+
+// A single file or a folder of sources of one language, told by the
+// extensions: C++, C or Python 3.
+program build_by_extension(const fs::path &path, const fs::path &work,
+                           const std::string &name) {
+  fs::path root = fs::is_directory(path) ? path : path.parent_path();
+  std::vector<fs::path> files =
+      fs::is_directory(path) ? files_in(path) : std::vector<fs::path>{path};
+  std::vector<fs::path> cpp, c, py;
+  for (const auto &f : files) {
+    if (cpp_source(f)) cpp.push_back(f);
+    if (f.extension() == ".c") c.push_back(f);
+    if (f.extension() == ".py") py.push_back(f);
+  }
+  int languages = !cpp.empty() + !c.empty() + !py.empty();
+  if (languages != 1)
+    throw package_error(name + ": " +
+                        (languages ? "sources of several languages"
+                                   : "no source of a known language (C++, "
+                                     "C, Python 3)"));
+  if (!py.empty()) {
+    if (py.size() != 1) throw package_error(name + ": several Python files");
+    return {name, {"python3", fs::absolute(py[0]).string()}};
+  }
+  bool is_cpp = !cpp.empty();
+  const auto &head = is_cpp ? cpp_line_head : c_line_head;
+  const auto &tail = is_cpp ? cpp_line_tail : c_line_tail;
+  const auto &sources = is_cpp ? cpp : c;
+  fs::path binary =
+      work / ((is_cpp ? "cpp-" : "c-") +
+              build_key(root, sources, joined(head) + joined(tail)));
+  compile(head, tail, sources, binary, name);
+  return {name, {binary.string()}};
+}
+
+program build_any(const fs::path &path, const fs::path &work,
+                  const std::string &name) {
+  if (fs::is_directory(path) && fs::exists(path / "build"))
+    return build_with_scripts(path, work, name);
+  return build_by_extension(path, work, name);
+}
+
+// ------------------------------------------------------------- running
+
+// Runs with an unlimited stack, as the judges run programs; the shell
+// execs the program, so the limits and the times are the program's.
+harness::run_result run_unlimited_stack(const std::vector<std::string> &command,
+                                        const std::vector<std::string> &args,
+                                        const std::string &input,
+                                        const harness::run_limits &limits) {
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c", "ulimit -s unlimited 2>/dev/null; exec \"$0\" \"$@\""};
+  argv.insert(argv.end(), command.begin(), command.end());
+  argv.insert(argv.end(), args.begin(), args.end());
+  return harness::run_program(argv, input, limits);
+}
+
+// ----------------------------------------------------------- problem.yaml
+
+// A value of the YAML subset problem.yaml files use: block mappings,
+// lists of scalars, plain and quoted scalars, comments.
+struct yaml_value {
+  enum kind { null, scalar, map, list } what = null;
+  std::string text;
+  std::vector<std::pair<std::string, yaml_value>> entries; // map
+  std::vector<std::string> items;                          // list
+  int line = 0;
+};
+
+struct yaml_line {
+  int number = 0, indent = 0;
+  std::string text; // without the indentation
+};
+
+std::vector<yaml_line> yaml_lines(const std::string &text,
+                                  std::vector<std::string> &faults) {
+  std::vector<yaml_line> lines;
+  std::istringstream in(text);
+  std::string raw;
+  for (int number = 1; std::getline(in, raw); ++number) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::size_t indent = raw.find_first_not_of(' ');
+    if (indent == std::string::npos) continue;
+    std::string rest = raw.substr(indent);
+    if (rest[0] == '#' || rest == "---" || rest == "...") continue;
+    if (rest[0] == '\t') {
+      faults.push_back("problem.yaml line " + std::to_string(number) +
+                       ": a tab in the indentation");
+      continue;
+    }
+    lines.push_back({number, static_cast<int>(indent), rest});
+  }
+  return lines;
+}
+
+// Parses a scalar from the start of `raw` (after "key:" or "- "); false
+// with `error` set for what the subset leaves out.
+bool parse_scalar(const std::string &raw, yaml_value &value,
+                  std::string &error) {
+  std::size_t start = raw.find_first_not_of(' ');
+  if (start == std::string::npos || raw[start] == '#') return true; // null
+  char first = raw[start];
+  std::string rest;
+  if (first == '"' || first == '\'') {
+    std::string text;
+    std::size_t i = start + 1;
+    for (; i < raw.size(); ++i) {
+      char c = raw[i];
+      if (first == '\'' && c == '\'' && i + 1 < raw.size() &&
+          raw[i + 1] == '\'')
+        text += '\'', ++i;
+      else if (c == first)
+        break;
+      else if (first == '"' && c == '\\' && i + 1 < raw.size()) {
+        char e = raw[++i];
+        text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+      } else
+        text += c;
+    }
+    if (i >= raw.size()) return error = "an unterminated quoted string", false;
+    rest = raw.substr(i + 1);
+    std::size_t after = rest.find_first_not_of(' ');
+    if (after != std::string::npos && rest[after] != '#')
+      return error = "text after a quoted string", false;
+    value.what = yaml_value::scalar;
+    value.text = text;
+    return true;
+  }
+  if (std::string("{[|>&*!%@`").find(first) != std::string::npos)
+    return error = std::string("'") + first +
+                   "' (flow collections, block "
+                   "scalars, anchors and tags are "
+                   "not read here)",
+           false;
+  std::string text = raw.substr(start);
+  std::size_t comment = text.find(" #");
+  if (comment != std::string::npos) text.resize(comment);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (text == "~" || text == "null") return true;
+  value.what = yaml_value::scalar;
+  value.text = text;
+  return true;
+}
+
+bool list_item(const yaml_line &l) {
+  return l.text == "-" || l.text.rfind("- ", 0) == 0;
+}
+
+yaml_value parse_list(const std::vector<yaml_line> &lines, std::size_t &i,
+                      int indent, std::vector<std::string> &faults) {
+  yaml_value list;
+  list.what = yaml_value::list;
+  for (; i < lines.size() && lines[i].indent == indent && list_item(lines[i]);
+       ++i) {
+    yaml_value item;
+    std::string error;
+    if (!parse_scalar(lines[i].text.substr(1), item, error) ||
+        item.what != yaml_value::scalar)
+      faults.push_back("problem.yaml line " + std::to_string(lines[i].number) +
+                       ": a list item that is not a plain value" +
+                       (error.empty() ? "" : ": " + error));
+    list.items.push_back(item.text);
+  }
+  return list;
+}
+
+yaml_value parse_map(const std::vector<yaml_line> &lines, std::size_t &i,
+                     int indent, std::vector<std::string> &faults) {
+  yaml_value map;
+  map.what = yaml_value::map;
+  auto fault = [&](const yaml_line &l, const std::string &what) {
+    faults.push_back("problem.yaml line " + std::to_string(l.number) + ": " +
+                     what);
+  };
+  while (i < lines.size() && lines[i].indent >= indent) {
+    const yaml_line &l = lines[i++];
+    std::size_t colon = l.text.find(':');
+    while (colon != std::string::npos && colon + 1 < l.text.size() &&
+           l.text[colon + 1] != ' ')
+      colon = l.text.find(':', colon + 1);
+    if (l.indent > indent || list_item(l) || colon == std::string::npos ||
+        colon == 0) {
+      fault(l, "expected KEY: VALUE at this indentation");
+      continue;
+    }
+    std::string key = l.text.substr(0, colon);
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    yaml_value value;
+    value.line = l.number;
+    std::string error;
+    if (!parse_scalar(l.text.substr(colon + 1), value, error)) fault(l, error);
+    if (value.what == yaml_value::null && i < lines.size()) {
+      const yaml_line &next = lines[i];
+      if (list_item(next) && next.indent >= indent)
+        value = parse_list(lines, i, next.indent, faults);
+      else if (next.indent > indent)
+        value = parse_map(lines, i, next.indent, faults);
+      value.line = l.number;
+    }
+    for (const auto &[seen, unused] : map.entries)
+      if (seen == key) fault(l, "key " + key + " given twice");
+    map.entries.emplace_back(key, std::move(value));
+  }
+  return map;
+}
+
+yaml_value parse_yaml(const std::string &text,
+                      std::vector<std::string> &faults) {
+  auto lines = yaml_lines(text, faults);
+  std::size_t i = 0;
+  yaml_value top =
+      parse_map(lines, i, lines.empty() ? 0 : lines[0].indent, faults);
+  return top;
+}
+
+// What judging takes from problem.yaml, with the format's defaults.
+struct package_config {
+  double time_multiplier = 5, time_safety_margin = 2;
+  std::size_t memory_bytes = 2048 * mib, output_bytes = 8 * mib;
+  std::size_t code_bytes = 128 * 1024;
+  double validation_seconds = 60;
+  std::size_t validation_memory = 2048 * mib, validation_output = 8 * mib;
+  bool custom = false;
+  std::vector<std::string> validator_flags;
+};
+
+const std::set<std::string> top_keys = {"name",
+                                        "uuid",
+                                        "type",
+                                        "author",
+                                        "source",
+                                        "source_url",
+                                        "license",
+                                        "rights_owner",
+                                        "limits",
+                                        "validation",
+                                        "validator_flags",
+                                        "keywords",
+                                        "problem_format_version"};
+const std::set<std::string> limit_keys = {"time_multiplier",
+                                          "time_safety_margin",
+                                          "memory",
+                                          "output",
+                                          "code",
+                                          "compilation_time",
+                                          "compilation_memory",
+                                          "validation_time",
+                                          "validation_memory",
+                                          "validation_output"};
+const std::set<std::string> licenses = {
+    "unknown",  "public domain", "cc0",       "cc by",
+    "cc by-sa", "educational",   "permission"};
+
+std::vector<std::string> words_of(const std::string &text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// A positive number, or nullopt.
+std::optional<double> positive(const yaml_value &v) {
+  if (v.what != yaml_value::scalar || v.text.empty()) return std::nullopt;
+  char *end = nullptr;
+  double x = std::strtod(v.text.c_str(), &end);
+  if (*end != '\0' || !(x > 0) || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+void read_limits(const yaml_value &limits, package_config &config,
+                 std::vector<std::string> &faults) {
+  if (limits.what != yaml_value::map) {
+    faults.push_back("problem.yaml: limits is not a mapping");
+    return;
+  }
+  for (const auto &[key, value] : limits.entries) {
+    if (!limit_keys.count(key)) {
+      faults.push_back("problem.yaml: unknown key limits." + key);
+      continue;
+    }
+    auto x = positive(value);
+    bool whole = x && *x == std::floor(*x) && *x < 1e9;
+    bool need_whole = key != "time_multiplier" && key != "time_safety_margin" &&
+                      key != "validation_time" && key != "compilation_time";
+    if (!x || (need_whole && !whole)) {
+      faults.push_back("problem.yaml: limits." + key + " is \"" + value.text +
+                       "\", not a positive " +
+                       (need_whole ? "whole number" : "number"));
+      continue;
+    }
+    auto bytes = static_cast<std::size_t>(*x) * mib;
+    if (key == "time_multiplier") config.time_multiplier = *x;
+    if (key == "time_safety_margin") config.time_safety_margin = *x;
+    if (key == "memory") config.memory_bytes = bytes;
+    if (key == "output") config.output_bytes = bytes;
+    if (key == "code") config.code_bytes = bytes / 1024;
+    if (key == "validation_time") config.validation_seconds = *x;
+    if (key == "validation_memory") config.validation_memory = bytes;
+    if (key == "validation_output") config.validation_output = bytes;
+  }
+}
+
+const yaml_value *find_key(const yaml_value &map, const std::string &key) {
+  for (const auto &[k, v] : map.entries)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+std::string scalar_of(const yaml_value *v) {
+  return v && v->what == yaml_value::scalar ? v->text : "";
+}
+
+void check_license(const yaml_value &top, std::vector<std::string> &faults) {
+  const yaml_value *license = find_key(top, "license");
+  std::string value = license ? scalar_of(license) : "unknown";
+  if (!licenses.count(value)) {
+    faults.push_back("problem.yaml: license \"" + value +
+                     "\" is none of unknown, public domain, cc0, cc by, cc "
+                     "by-sa, educational, permission");
+    return;
+  }
+  if (value != "unknown" && value != "public domain" &&
+      scalar_of(find_key(top, "rights_owner")).empty())
+    faults.push_back("problem.yaml: license \"" + value +
+                     "\" needs a rights_owner");
+}
+
+void read_validation(const yaml_value &top, package_config &config,
+                     std::vector<std::string> &faults) {
+  if (const yaml_value *v = find_key(top, "validation")) {
+    std::string mode = scalar_of(v);
+    if (mode == "custom")
+      config.custom = true;
+    else if (mode != "default")
+      faults.push_back("problem.yaml: validation \"" + mode +
+                       "\" is not handled (default or custom)");
+  }
+  if (const yaml_value *f = find_key(top, "validator_flags")) {
+    if (f->what == yaml_value::list)
+      config.validator_flags = f->items;
+    else
+      config.validator_flags = words_of(scalar_of(f));
+  }
+}
+
+// Reads problem.yaml; every fault found goes to `faults`.
+package_config read_config(const fs::path &package,
+                           std::vector<std::string> &faults) {
+  package_config config;
+  fs::path file = package / "problem.yaml";
+  if (!fs::is_regular_file(file)) {
+    faults.push_back("problem.yaml is missing");
+    return config;
+  }
+  yaml_value top = parse_yaml(read_file(file), faults);
+  for (const auto &[key, value] : top.entries) {
+    if (!top_keys.count(key))
+      faults.push_back("problem.yaml: unknown key " + key);
+    else if (key != "limits" && key != "keywords" && key != "validator_flags" &&
+             value.what == yaml_value::map)
+      faults.push_back("problem.yaml: " + key + " is a mapping, not a value");
+  }
+  if (const yaml_value *limits = find_key(top, "limits"))
+    read_limits(*limits, config, faults);
+  check_license(top, faults);
+  read_validation(top, config, faults);
+  std::string type = scalar_of(find_key(top, "type"));
+  if (!type.empty() && type != "pass-fail")
+    faults.push_back("problem.yaml: type \"" + type +
+                     "\" is not handled (pass-fail only)");
+  std::string version = scalar_of(find_key(top, "problem_format_version"));
+  if (!version.empty() && version != "legacy")
+    faults.push_back("problem.yaml: problem_format_version \"" + version +
+                     "\" is not the legacy format checked here");
+  return config;
+}
+
+// ------------------------------------------------------------------ tests
+
+struct package_test {
+  std::string name; // "secret/01-fixed/003"
+  fs::path in, ans; // absolute
+  std::string input, answer;
+};
+
+const std::set<std::string> data_extensions = {".in",  ".ans", ".desc", ".hint",
+                                               ".png", ".jpg", ".jpeg", ".svg"};
+
+void collect_group(const fs::path &dir, const std::string &name,
+                   std::vector<package_test> &tests,
+                   std::vector<std::string> &faults) {
+  std::vector<fs::path> entries;
+  for (const auto &e : fs::directory_iterator(dir)) entries.push_back(e.path());
+  std::sort(entries.begin(), entries.end());
+  for (const auto &path : entries) {
+    std::string file = path.filename().string();
+    std::string where = "data/" + name + "/" + file;
+    if (fs::is_directory(path)) {
+      collect_group(path, name + "/" + file, tests, faults);
+      continue;
+    }
+    std::string ext = path.extension().string();
+    if (file == "testdata.yaml") {
+      faults.push_back(where + ": test group settings are not handled here");
+      continue;
+    }
+    if (!data_extensions.count(ext)) {
+      faults.push_back(where + ": not a test file (.in, .ans, .desc, .hint)");
+      continue;
+    }
+    fs::path stem = path;
+    if (ext == ".in") {
+      fs::path ans = stem.replace_extension(".ans");
+      if (!fs::exists(ans)) {
+        faults.push_back(where + " has no .ans");
+        continue;
+      }
+      std::string test = name + "/" + path.stem().string();
+      tests.push_back({test, fs::absolute(path), fs::absolute(ans),
+                       read_file(path), read_file(ans)});
+    } else if (!fs::exists(stem.replace_extension(".in"))) {
+      faults.push_back(where + " has no .in");
+    }
+  }
+}
+
+// The tests of data/: sample, then secret, each group's tests and
+// subgroups in the lexicographic order of their names.
+std::vector<package_test> collect_tests(const fs::path &package,
+                                        std::vector<std::string> &faults) {
+  std::vector<package_test> tests;
+  fs::path data = package / "data";
+  if (!fs::is_directory(data / "secret")) {
+    faults.push_back("data/secret is missing");
+    return tests;
+  }
+  for (const auto &e : fs::directory_iterator(data)) {
+    std::string name = e.path().filename().string();
+    if (name != "sample" && name != "secret")
+      faults.push_back("data/" + name + " is neither sample nor secret");
+  }
+  if (fs::is_directory(data / "sample"))
+    collect_group(data / "sample", "sample", tests, faults);
+  std::size_t samples = tests.size();
+  collect_group(data / "secret", "secret", tests, faults);
+  if (tests.size() == samples) faults.push_back("data/secret holds no test");
+  return tests;
+}
+
+// ------------------------------------------------------- answer checking
+
+struct default_flags {
+  bool case_sensitive = false, space_change_sensitive = false;
+  double absolute = -1, relative = -1; // below 0: no float comparison
+};
+
+default_flags parse_default_flags(const std::vector<std::string> &flags) {
+  default_flags f;
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const std::string &flag = flags[i];
+    if (flag == "case_sensitive") {
+      f.case_sensitive = true;
+      continue;
+    }
+    if (flag == "space_change_sensitive") {
+      f.space_change_sensitive = true;
+      continue;
+    }
+    bool tolerance = flag == "float_tolerance" ||
+                     flag == "float_absolute_tolerance" ||
+                     flag == "float_relative_tolerance";
+    char *end = nullptr;
+    double e =
+        i + 1 < flags.size() ? std::strtod(flags[i + 1].c_str(), &end) : -1;
+    if (!tolerance || !end || *end != '\0' || !(e >= 0))
+      throw package_error("validator_flags: \"" + flag +
+                          "\" is not a flag of the default comparison");
+    ++i;
+    if (flag != "float_relative_tolerance") f.absolute = e;
+    if (flag != "float_absolute_tolerance") f.relative = e;
+  }
+  return f;
+}
+
+// The text split into alternating whitespace runs and tokens: pieces[0]
+// is the leading whitespace (maybe empty), then token, whitespace, ...
+std::vector<std::string> pieces_of(const std::string &text) {
+  std::vector<std::string> pieces(1);
+  bool in_token = false;
+  for (char c : text) {
+    bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+    if (space == in_token) pieces.emplace_back(), in_token = !space;
+    pieces.back() += c;
+  }
+  if (in_token) pieces.emplace_back();
+  return pieces;
+}
+
+std::optional<double> float_of(const std::string &token) {
+  if (token.empty()) return std::nullopt;
+  char *end = nullptr;
+  double x = std::strtod(token.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+bool same_token(const std::string &want, const std::string &got,
+                const default_flags &f) {
+  if (f.absolute >= 0 || f.relative >= 0) {
+    auto a = float_of(want);
+    if (a) {
+      auto b = float_of(got);
+      if (!b) return false;
+      double diff = std::fabs(*a - *b);
+      return (f.absolute >= 0 && diff <= f.absolute) ||
+             (f.relative >= 0 && diff <= f.relative * std::fabs(*a));
+    }
+  }
+  if (f.case_sensitive) return want == got;
+  return want.size() == got.size() &&
+         std::equal(want.begin(), want.end(), got.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string shown_token(const std::string &token) {
+  std::string out = "\"";
+  for (unsigned char c : token.substr(0, 40))
+    out += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+  return out + (token.size() > 40 ? "...\"" : "\"");
+}
+
+} // namespace
+
+harness::check_result
+compare_by_default(const std::string &answer, const std::string &output,
+                   const std::vector<std::string> &flags) {
+  if (flags.empty()) return harness::compare_tokens(answer, output);
+  default_flags f = parse_default_flags(flags);
+  auto want = pieces_of(answer), got = pieces_of(output);
+  auto reject = [](std::string message) {
+    return harness::check_result{false, std::move(message)};
+  };
+  std::size_t common = std::min(want.size(), got.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    std::size_t token = i / 2 + 1;
+    if (i % 2 == 0) {
+      bool ends = i + 1 >= want.size() || i + 1 >= got.size();
+      if (f.space_change_sensitive && want[i] != got[i] &&
+          !(ends && want.size() == got.size()))
+        return reject("whitespace before token " + std::to_string(token) +
+                      " differs");
+      if (f.space_change_sensitive && ends && want[i] != got[i])
+        return reject("whitespace at the end differs");
+      continue;
+    }
+    if (!same_token(want[i], got[i], f))
+      return reject("token " + std::to_string(token) + ": expected " +
+                    shown_token(want[i]) + ", got " + shown_token(got[i]));
+  }
+  if (want.size() > got.size())
+    return reject("token " + std::to_string(common / 2 + 1) + " (" +
+                  shown_token(want[common]) + ") is missing");
+  if (got.size() > want.size())
+    return reject("token " + std::to_string(common / 2 + 1) + " (" +
+                  shown_token(got[common]) + ") is extra");
+  return {};
+}
+
+namespace {
+// The output validator of a package, or the default comparison.
+class answer_judge {
+public:
+  answer_judge(std::optional<program> checker, std::vector<std::string> flags,
+               const package_config &config, scratch_folder &scratch)
+      : checker_(std::move(checker)), flags_(std::move(flags)),
+        scratch_(scratch) {
+    limits_.cpu_seconds = config.validation_seconds;
+    limits_.wall_seconds = 2 * config.validation_seconds + 10;
+    limits_.address_space_bytes = config.validation_memory;
+    limits_.output_bytes = config.validation_output;
+    if (!checker_) parse_default_flags(flags_); // throws on a bad flag
+  }
+
+  bool custom() const { return checker_.has_value(); }
+
+  // AC, WA or JE, with the validator's message.
+  outcome check(const package_test &test, const std::string &output) const {
+    if (!checker_) {
+      auto r = compare_by_default(test.answer, output, flags_);
+      if (r.accepted) return {};
+      return {verdict::WA, r.message};
+    }
+    fs::path feedback = scratch_.fresh("feedback");
+    std::vector<std::string> args = {test.in.string(), test.ans.string(),
+                                     feedback.string() + "/"};
+    args.insert(args.end(), flags_.begin(), flags_.end());
+    auto r = run_unlimited_stack(checker_->command, args, output, limits_);
+    std::string message;
+    if (fs::exists(feedback / "judgemessage.txt"))
+      message = one_line(read_file(feedback / "judgemessage.txt"));
+    std::error_code ignored;
+    fs::remove_all(feedback, ignored);
+    bool exited = r.end == harness::run_end::exited;
+    if (exited && r.status == 42) return {};
+    if (exited && r.status == 43)
+      return {verdict::WA, message.empty() ? "(no judgemessage.txt)" : message};
+    return {verdict::JE, checker_->name + ": " + harness::describe(r) +
+                             (r.err.empty() ? "" : ": " + one_line(r.err))};
+  }
+
+private:
+  std::optional<program> checker_;
+  std::vector<std::string> flags_;
+  harness::run_limits limits_;
+  scratch_folder &scratch_;
+};
+
+// The programs of a folder (input_validators/, output_validators/): each
+// file or folder in it, in name order.
+std::vector<fs::path> programs_in(const fs::path &dir) {
+  std::vector<fs::path> found;
+  if (!fs::is_directory(dir)) return found;
+  for (const auto &e : fs::directory_iterator(dir)) found.push_back(e.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string package_name(const fs::path &package, const fs::path &path) {
+  return fs::relative(path, package).string();
+}
+
+// The package's output validator (when validation is custom) or the
+// default comparison; throws package_error when it cannot be built.
+answer_judge make_answer_judge(const fs::path &package,
+                               const package_config &config,
+                               scratch_folder &scratch) {
+  if (!config.custom)
+    return answer_judge(std::nullopt, config.validator_flags, config, scratch);
+  auto found = programs_in(package / "output_validators");
+  if (found.size() != 1)
+    throw package_error("validation is custom, but output_validators/ holds " +
+                        std::to_string(found.size()) + " programs, not one");
+  program checker = build_any(found[0], shared_build_folder(),
+                              package_name(package, found[0]));
+  return answer_judge(std::move(checker), config.validator_flags, config,
+                      scratch);
+}
+
+// ---------------------------------------------------------- submissions
+
+// How one run of a submission on one test ended, apart from its time.
+enum class run_kind {
+  answered,
+  wrong,
+  crashed,
+  output_limit,
+  judge_error,
+  stopped
+};
+
+struct test_run {
+  bool done = false;
+  run_kind kind = run_kind::answered;
+  double cpu = 0, cap = 0; // CPU time; the CPU time it was stopped at
+  std::string message;
+};
+
+struct judging_limits {
+  double multiplier = 5, margin = 2;
+  std::size_t memory_bytes = 2048 * mib, output_bytes = 8 * mib;
+};
+
+test_run run_on_test(const program &p, const package_test &test,
+                     const answer_judge &judge, const judging_limits &l,
+                     double cap) {
+  harness::run_limits limits;
+  limits.cpu_seconds = cap;
+  limits.wall_seconds = 2 * cap + 10; // a sleeper is stopped as well
+  limits.address_space_bytes = l.memory_bytes;
+  limits.output_bytes = l.output_bytes;
+  auto r = run_unlimited_stack(p.command, {}, test.input, limits);
+  test_run run{true, run_kind::answered, r.cpu_seconds, cap, ""};
+  using harness::run_end;
+  if (r.end == run_end::timed_out || r.cpu_seconds > cap) {
+    run.kind = run_kind::stopped;
+    run.cpu = std::max(r.cpu_seconds, cap);
+    run.message = harness::describe(r);
+  } else if (r.end == run_end::output_limit) {
+    run.kind = run_kind::output_limit;
+    run.message = harness::describe(r);
+  } else if (r.end == run_end::start_failed) {
+    run.kind = run_kind::judge_error;
+    run.message = r.start_error;
+  } else if (r.end == run_end::signalled || r.status != 0) {
+    run.kind = run_kind::crashed;
+    run.message = harness::describe(r);
+  } else {
+    outcome o = judge.check(test, r.out);
+    run.kind = o.what == verdict::AC   ? run_kind::answered
+               : o.what == verdict::WA ? run_kind::wrong
+                                       : run_kind::judge_error;
+    run.message = o.message;
+  }
+  return run;
+}
+
+verdict verdict_of(run_kind kind) {
+  switch (kind) {
+  case run_kind::answered:
+    return verdict::AC;
+  case run_kind::wrong:
+    return verdict::WA;
+  case run_kind::crashed:
+    return verdict::RTE;
+  case run_kind::output_limit:
+    return verdict::OLE;
+  case run_kind::judge_error:
+    return verdict::JE;
+  case run_kind::stopped:
+    return verdict::TLE;
+  }
+  return verdict::JE;
+}
+
+// The verdict of a run judged at the time limit `limit`.
+verdict verdict_at(const test_run &run, double limit) {
+  if (run.kind == run_kind::stopped || run.cpu > limit) return verdict::TLE;
+  return verdict_of(run.kind);
+}
+
+// The time limit a package's slowest accepted run gives.
+int time_limit_of(double slowest, double multiplier) {
+  double limit = std::ceil(slowest * multiplier - 1e-9);
+  return static_cast<int>(std::max(1.0, std::min(limit, 1e6)));
+}
+
+// One unit of work: submission `who` on test `test`, stopped at `cap`.
+struct run_task {
+  std::size_t who, test;
+  double cap;
+};
+
+// Runs the tasks on `jobs` workers into runs[who][test].
+void run_tasks(const std::vector<run_task> &tasks,
+               const std::vector<std::optional<program>> &built,
+               const std::vector<package_test> &tests,
+               const answer_judge &judge, const judging_limits &l, int jobs,
+               std::vector<std::vector<test_run>> &runs) {
+  in_parallel(tasks.size(), jobs, [&](std::size_t i) {
+    const run_task &t = tasks[i];
+    runs[t.who][t.test] =
+        run_on_test(*built[t.who], tests[t.test], judge, l, t.cap);
+  });
+}
+
+// -------------------------------------------------------------- filing
+
+std::string limit_text(double limit) { return seconds(limit); }
+
+// Where a candidate goes, from its runs at the time limit `limit`: the
+// verdict it earns when every time may be a factor of 3 off (on a faster
+// or slower machine), or nullopt when that could change it. Judging stops
+// at a group's first rejected test, so the verdict is that of the first
+// test that is not accepted.
+filed_submission file_one(const std::string &name,
+                          const std::vector<test_run> &runs,
+                          const std::vector<package_test> &tests, double limit,
+                          double margin) {
+  const double fast = limit / 3, stop = 3 * margin * limit;
+  std::map<verdict, std::string> possible; // verdict -> why
+  std::size_t first_reject = runs.size();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const test_run &r = runs[i];
+    const std::string &test = tests[i].name;
+    if (r.kind == run_kind::stopped) {
+      possible.emplace(verdict::TLE, test + ": stopped at " + seconds(r.cpu) +
+                                         ", past " + seconds(stop) + " (3 x " +
+                                         seconds(margin * limit) + ")");
+      first_reject = i;
+      break;
+    }
+    verdict v = verdict_of(r.kind);
+    if (r.cpu > fast)
+      possible.emplace(verdict::TLE, test + ": " + name_of(v) + " after " +
+                                         seconds(r.cpu) +
+                                         ", within a factor of 3 of the " +
+                                         limit_text(limit) + " limit");
+    if (v != verdict::AC) {
+      possible.emplace(v, test + ": " + r.message);
+      if (r.cpu <= fast) {
+        first_reject = i;
+        break;
+      }
+    }
+  }
+  if (first_reject == runs.size()) possible.emplace(verdict::AC, "");
+  filed_submission f{name, std::nullopt, ""};
+  if (possible.size() > 1) {
+    f.reason = "its verdict depends on the machine's speed:";
+    for (const auto &[v, why] : possible)
+      f.reason +=
+          std::string(" ") + name_of(v) +
+          (why.empty() ? " (accepted on every other test)" : " (" + why + ")");
+    return f;
+  }
+  verdict v = possible.begin()->first;
+  const std::string &why = possible.begin()->second;
+  // A wrong answer must be fast and whole everywhere, a slow one must
+  // never crash: the folders' own rules.
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const test_run &r = runs[i];
+    bool crash = r.kind == run_kind::crashed;
+    if (v == verdict::WA &&
+        (crash || r.kind == run_kind::stopped || r.cpu > fast))
+      return {name, std::nullopt,
+              "wrong answer (" + why + "), but " + tests[i].name + ": " +
+                  (crash ? r.message : "too slow, " + seconds(r.cpu))};
+    if (v == verdict::TLE && crash)
+      return {name, std::nullopt,
+              "too slow (" + why + "), but crashes on " + tests[i].name + ": " +
+                  r.message};
+  }
+  switch (v) {
+  case verdict::AC: {
+    double slowest = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].cpu >= slowest) slowest = runs[i].cpu, at = i;
+    f.verdict = package_verdict::accepted;
+    f.reason = "accepted on all " + std::to_string(runs.size()) +
+               " tests; slowest " + seconds(slowest) + " on " + tests[at].name +
+               " (limit " + limit_text(limit) + ")";
+    return f;
+  }
+  case verdict::WA:
+    f.verdict = package_verdict::wrong_answer;
+    f.reason = "wrong answer on " + why;
+    return f;
+  case verdict::TLE:
+    f.verdict = package_verdict::time_limit_exceeded;
+    f.reason = "too slow on " + why;
+    return f;
+  case verdict::RTE:
+    f.verdict = package_verdict::run_time_error;
+    f.reason = "run-time error on " + why;
+    return f;
+  default:
+    f.reason = std::string(name_of(v)) + " on " + why +
+               ": no submissions folder for it";
+    return f;
+  }
+}
+
+// A file name the format allows: [a-zA-Z0-9][a-zA-Z0-9_.-]*[a-zA-Z0-9].
+bool allowed_name(const std::string &name) {
+  auto alnum = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+  };
+  if (name.size() < 2 || !alnum(name.front()) || !alnum(name.back()))
+    return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) {
+    return alnum(c) || c == '_' || c == '.' || c == '-';
+  });
+}
+
+// Builds a candidate's source, written into the build folder under its own
+// name; nullopt with `error` set when it does not build.
+std::optional<program> build_candidate(const submission_candidate &c,
+                                       std::string &error) {
+  if (!allowed_name(c.file_name)) {
+    error = "the file name is not one the format allows";
+    return std::nullopt;
+  }
+  fs::path dir = shared_build_folder() /
+                 ("src-" + hex(fnv1a(c.file_name + '\0' + c.source)));
+  try {
+    {
+      std::lock_guard<std::mutex> hold(build_lock(dir.string()));
+      fs::create_directories(dir);
+      if (!fs::exists(dir / c.file_name))
+        write_file(dir / c.file_name, c.source);
+    }
+    return build_by_extension(dir / c.file_name, shared_build_folder(),
+                              c.file_name);
+  } catch (const std::exception &e) {
+    error = one_line(e.what());
+    return std::nullopt;
+  }
+}
+
+// The candidates that set the time limit, as far as their runs go: every
+// run answered and accepted.
+bool accepted_everywhere(const std::vector<test_run> &runs) {
+  return std::all_of(runs.begin(), runs.end(), [](const test_run &r) {
+    return r.done && r.kind == run_kind::answered;
+  });
+}
+
+double slowest_of(const std::vector<test_run> &runs) {
+  double slowest = 0;
+  for (const auto &r : runs) slowest = std::max(slowest, r.cpu);
+  return slowest;
+}
+
+// The runs the filing at `cap` still needs: those not made, and those
+// stopped below it.
+std::vector<run_task>
+missing_runs(const std::vector<std::optional<program>> &built,
+             const std::vector<std::vector<test_run>> &runs, double cap) {
+  std::vector<run_task> tasks;
+  for (std::size_t who = 0; who < built.size(); ++who) {
+    if (!built[who]) continue;
+    for (std::size_t t = 0; t < runs[who].size(); ++t) {
+      const test_run &r = runs[who][t];
+      if (!r.done || (r.kind == run_kind::stopped && r.cap < cap))
+        tasks.push_back({who, t, cap});
+    }
+  }
+  return tasks;
+}
+
+// CPU time given to the runs that set the time limit, before it is known.
+constexpr double reference_cap_seconds = 60;
+
+} // namespace
+
+// ---------------------------------------------------------- public API
+
+filing file_submissions(const fs::path &package_dir,
+                        const std::vector<submission_candidate> &candidates,
+                        const package_limits &limits, int jobs) {
+  std::vector<std::string> faults;
+  package_config config = read_config(package_dir, faults);
+  auto tests = collect_tests(package_dir, faults);
+  if (!faults.empty())
+    throw package_error(package_dir.string() + ": " + faults.front());
+  judging_limits l{static_cast<double>(limits.time_multiplier),
+                   static_cast<double>(limits.time_safety_margin),
+                   static_cast<std::size_t>(limits.memory_mib) * mib,
+                   static_cast<std::size_t>(limits.output_mib) * mib};
+  scratch_folder scratch;
+  answer_judge judge = make_answer_judge(package_dir, config, scratch);
+
+  const std::size_t n = candidates.size();
+  std::vector<std::optional<program>> built(n);
+  std::vector<std::string> build_errors(n);
+  in_parallel(n, jobs, [&](std::size_t i) {
+    built[i] = build_candidate(candidates[i], build_errors[i]);
+  });
+  std::vector<std::vector<test_run>> runs(n,
+                                          std::vector<test_run>(tests.size()));
+
+  // The runs that set the time limit come first, with room to spare.
+  std::vector<std::optional<program>> setters(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (candidates[i].sets_time_limit) setters[i] = built[i];
+  run_tasks(missing_runs(setters, runs, reference_cap_seconds), built, tests,
+            judge, l, jobs, runs);
+  std::set<std::size_t> accepted;
+  for (std::size_t i = 0; i < n; ++i)
+    if (setters[i] && accepted_everywhere(runs[i])) accepted.insert(i);
+  if (accepted.empty())
+    throw package_error(
+        "no candidate that sets the time limit is accepted on every test");
+
+  // Accepted candidates that do not set it (slow revisions) still count
+  // for it, as a verifier takes every accepted submission: the limit grows
+  // until the accepted set no longer does.
+  filing result;
+  while (true) {
+    double slowest = 0;
+    for (std::size_t i : accepted)
+      slowest = std::max(slowest, slowest_of(runs[i]));
+    result.time_limit_seconds = time_limit_of(slowest, l.multiplier);
+    const double limit = result.time_limit_seconds;
+    run_tasks(missing_runs(built, runs, 3 * l.margin * limit), built, tests,
+              judge, l, jobs, runs);
+    result.submissions.clear();
+    std::set<std::size_t> now = accepted;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!built[i]) {
+        result.submissions.push_back({candidates[i].file_name, std::nullopt,
+                                      "does not build: " + build_errors[i]});
+        continue;
+      }
+      result.submissions.push_back(
+          file_one(candidates[i].file_name, runs[i], tests, limit, l.margin));
+      if (result.submissions.back().verdict == package_verdict::accepted)
+        now.insert(i);
+    }
+    if (now == accepted) break;
+    accepted = std::move(now);
+  }
+  return result;
+}
+
+fs::path build_program(const fs::path &source, const fs::path &work_dir) {
+  fs::create_directories(work_dir);
+  std::vector<fs::path> files = {fs::absolute(source)};
+  fs::path binary =
+      work_dir /
+      ("cpp-" + build_key(source.parent_path(), files,
+                          joined(cpp_line_head) + joined(cpp_line_tail)));
+  compile(cpp_line_head, cpp_line_tail, files, binary,
+          source.filename().string());
+  return binary;
+}
+
+std::string folder_of(package_verdict verdict) {
+  switch (verdict) {
+  case package_verdict::accepted:
+    return "accepted";
+  case package_verdict::wrong_answer:
+    return "wrong_answer";
+  case package_verdict::time_limit_exceeded:
+    return "time_limit_exceeded";
+  case package_verdict::run_time_error:
+    return "run_time_error";
+  }
+  return "";
+}
+
+} // namespace judge
