@@ -350,13 +350,6 @@ std::size_t write_data(const problem_export &p) {
   return largest;
 }
 
-std::string statement_tex(const std::string &problem, const fs::path &work) {
-  auto page = harness::judge_file("docs/" + problem + ".md");
-  if (!page)
-    throw export_error("the page docs/" + problem + ".md is not built in");
-  return latex_statement(statement_of(*page), work);
-}
-
 std::vector<submission_candidate> candidates_of(const std::string &problem) {
   std::vector<submission_candidate> candidates;
   for (const auto &solver : harness::solvers_of(problem)) {
@@ -380,41 +373,40 @@ std::string tests_line(const std::vector<package_test> &tests) {
   return line;
 }
 
-void export_problem(const std::string &problem, const export_request &request,
-                    std::ostream &report) {
-  scratch_dir work;
-  problem_export p;
-  p.reference = harness::reference_of(problem);
-  p.dir = request.dir / package_folder_name(problem);
-  p.tests = judge_tests_of(p.reference);
-  auto validator = harness::input_validator_source(problem);
-  settle_tests(p.tests, p.reference, build_validator(validator, work.path()),
-               request.bin_dir, request.jobs);
-  p.checker = harness::output_validator_source(problem);
-
-  std::size_t largest = write_data(p);
+// problem.yaml, the statement and the validators, beside data/ (written
+// first: the output limit fits its largest answer).
+int write_package_files(const problem_export &p,
+                        const harness::source_file &validator,
+                        const fs::path &work) {
+  const std::string &problem = p.reference.problem;
   auto page = harness::judge_file("docs/" + problem + ".md");
+  if (!page)
+    throw export_error("the page docs/" + problem + ".md is not built in");
+  auto statement = statement_of(*page);
   yaml_facts facts;
-  facts.title = page ? statement_of(*page).title : problem;
+  facts.title = statement.title;
   facts.uuid = name_uuid("solvers-collection/" + problem);
-  facts.output_mib = output_limit_mib(largest);
+  facts.output_mib = output_limit_mib(write_data(p));
   facts.custom_checker = p.checker.has_value();
   write_file(p.dir / "problem.yaml", problem_yaml(facts));
   write_file(p.dir / "problem_statement" / "problem.en.tex",
-             statement_tex(problem, work.path()));
+             latex_statement(statement, work));
   write_file(p.dir / "input_validators" / validator.name, validator.text);
   if (p.checker)
     write_file(p.dir / "output_validators" / p.checker->name, p.checker->text);
+  return facts.output_mib;
+}
 
+filing write_submissions(const problem_export &p, int output_mib, int jobs) {
   package_limits limits;
   limits.memory_mib = static_cast<int>(package_memory_mib);
-  limits.output_mib = facts.output_mib;
-  auto candidates = candidates_of(problem);
+  limits.output_mib = output_mib;
+  auto candidates = candidates_of(p.reference.problem);
   filing filed;
   try {
-    filed = file_submissions(p.dir, candidates, limits, request.jobs);
+    filed = file_submissions(p.dir, candidates, limits, jobs);
   } catch (const package_error &e) {
-    throw export_error(problem + ": " + e.what());
+    throw export_error(p.reference.problem + ": " + e.what());
   }
   for (std::size_t i = 0; i < filed.submissions.size(); ++i) {
     const auto &s = filed.submissions[i];
@@ -422,7 +414,12 @@ void export_problem(const std::string &problem, const export_request &request,
       write_file(p.dir / "submissions" / folder_of(*s.verdict) / s.file_name,
                  candidates[i].source);
   }
+  return filed;
+}
 
+void print_report(const problem_export &p, const filing &filed,
+                  std::ostream &report) {
+  const std::string &problem = p.reference.problem;
   report << package_folder_name(problem) << " (" << problem
          << "): " << tests_line(p.tests) << "; time limit "
          << filed.time_limit_seconds << " s\n";
@@ -434,6 +431,21 @@ void export_problem(const std::string &problem, const export_request &request,
            << (s.verdict ? folder_of(*s.verdict) : std::string("left out"))
            << " (" << s.reason << ")\n";
   report.flush();
+}
+
+void export_problem(const std::string &problem, const export_request &request,
+                    std::ostream &report) {
+  scratch_dir work;
+  problem_export p;
+  p.reference = harness::reference_of(problem);
+  p.dir = request.dir / package_folder_name(problem);
+  p.tests = judge_tests_of(p.reference);
+  p.checker = harness::output_validator_source(problem);
+  auto validator = harness::input_validator_source(problem);
+  settle_tests(p.tests, p.reference, build_validator(validator, work.path()),
+               request.bin_dir, request.jobs);
+  int output_mib = write_package_files(p, validator, work.path());
+  print_report(p, write_submissions(p, output_mib, request.jobs), report);
 }
 
 } // namespace
