@@ -62,6 +62,12 @@ std::string one_line(std::string text) {
   return text.size() > 200 ? text.substr(0, 200) + "..." : text;
 }
 
+std::string number_text(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", x);
+  return text;
+}
+
 std::string seconds(double s) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f s", s);
@@ -1199,6 +1205,472 @@ missing_runs(const std::vector<std::optional<program>> &built,
 // CPU time given to the runs that set the time limit, before it is known.
 constexpr double reference_cap_seconds = 60;
 
+// ------------------------------------------------------------ mangling
+
+bool integer_token(const std::string &token) {
+  std::size_t start = !token.empty() && token[0] == '-';
+  return token.size() > start &&
+         std::all_of(token.begin() + static_cast<long>(start), token.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The integer token moved away from zero by the decimal `amount`: its
+// magnitude plus the amount, in as many digits as that takes.
+std::string away_from_zero(const std::string &token,
+                           const std::string &amount) {
+  bool negative = token[0] == '-';
+  std::string a = token.substr(negative), b = amount, sum;
+  int carry = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+    int digit = carry;
+    if (i < a.size()) digit += a[a.size() - 1 - i] - '0';
+    if (i < b.size()) digit += b[b.size() - 1 - i] - '0';
+    sum += static_cast<char>('0' + digit % 10);
+    carry = digit / 10;
+  }
+  std::reverse(sum.begin(), sum.end());
+  return (negative ? "-" : "") + sum;
+}
+
+// Replaces each whitespace-separated integer token of `text` by
+// change(token), or only the first one.
+template <class Change>
+std::string change_integers(const std::string &text, bool first_only,
+                            Change change) {
+  std::string out;
+  bool changed = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() &&
+           !std::isspace(static_cast<unsigned char>(text[end])))
+      ++end;
+    std::string token = text.substr(i, end - i);
+    if (integer_token(token) && !(first_only && changed)) {
+      token = change(token);
+      changed = true;
+    }
+    out += token;
+    i = end;
+  }
+  return out;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>>
+mangled_inputs(const std::string &input) {
+  std::vector<std::pair<std::string, std::string>> copies;
+  bool newline = !input.empty() && input.back() == '\n';
+  std::string body = newline ? input.substr(0, input.size() - 1) : input;
+  std::size_t first_line = input.find('\n');
+  std::size_t space = input.find(' ');
+  auto add = [&](std::string what, std::string text) {
+    if (text == input) return;
+    for (const auto &c : copies)
+      if (c.second == text) return;
+    copies.emplace_back(std::move(what), std::move(text));
+  };
+  add("an extra token", input + (newline || input.empty() ? "" : "\n") + "1\n");
+  if (newline) add("a missing final newline", body);
+  if (first_line != std::string::npos)
+    add("a blank line after the first line",
+        input.substr(0, first_line + 1) + "\n" + input.substr(first_line + 1));
+  if (newline) add("a blank line at the end", input + "\n");
+  add("a leading space", " " + input);
+  if (newline) add("a space before the final newline", body + " \n");
+  if (space != std::string::npos) {
+    add("a doubled space", input.substr(0, space) + " " + input.substr(space));
+    add("a tab for a space",
+        input.substr(0, space) + "\t" + input.substr(space + 1));
+  }
+  if (first_line != std::string::npos)
+    add("a carriage return before the first newline",
+        input.substr(0, first_line) + "\r" + input.substr(first_line));
+  add("the first number past the 64-bit range",
+      change_integers(input, true, [](const std::string &t) {
+        return away_from_zero(t, "10000000000000000000");
+      }));
+  add("every number made huge",
+      change_integers(input, false, [](const std::string &t) {
+        return std::string(t[0] == '-' ? "-" : "") + "1" + std::string(30, '0');
+      }));
+  add("an empty file", "");
+  return copies;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- layout
+
+bool valid_utf8(const std::string &text) {
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    int follow = c < 0x80         ? 0
+                 : (c >> 5) == 6  ? 1
+                 : (c >> 4) == 14 ? 2
+                 : (c >> 3) == 30 ? 3
+                                  : -1;
+    if (follow < 0 || text.size() - i <= static_cast<std::size_t>(follow))
+      return false;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += follow + 1;
+  }
+  return true;
+}
+
+const std::set<std::string> root_entries = {
+    "problem.yaml",     "problem_statement", "data",
+    "input_validators", "output_validators", "submissions",
+    "attachments",      "generators",        "include"};
+const std::set<std::string> text_extensions = {".yaml", ".tex", ".desc", ".cpp",
+                                               ".cc",   ".cxx", ".c",    ".h",
+                                               ".hpp",  ".py",  ".txt",  ".md"};
+
+// Every name under the package is one the format allows, and text files
+// are UTF-8 without a byte-order mark.
+void check_names(const fs::path &package, std::vector<std::string> &faults) {
+  for (const auto &e : fs::directory_iterator(package)) {
+    std::string name = e.path().filename().string();
+    if (!root_entries.count(name))
+      faults.push_back(name + ": not part of a package");
+  }
+  for (const auto &e : fs::recursive_directory_iterator(package)) {
+    std::string where = package_name(package, e.path());
+    if (!allowed_name(e.path().filename().string()))
+      faults.push_back(where + ": a name the format does not allow");
+    if (!e.is_regular_file()) continue;
+    std::string ext = e.path().extension().string();
+    bool text = text_extensions.count(ext) || ext == ".in" || ext == ".ans";
+    if (!text) continue;
+    std::string content = read_file(e.path());
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
+      faults.push_back(where + ": starts with a byte-order mark");
+    else if (text_extensions.count(ext) && !valid_utf8(content))
+      faults.push_back(where + ": not UTF-8");
+    if (ext == ".desc" && content.find('\n') + 1 < content.size())
+      faults.push_back(where + ": more than one line");
+  }
+}
+
+void check_statement(const fs::path &package,
+                     std::vector<std::string> &faults) {
+  fs::path tex = package / "problem_statement/problem.en.tex";
+  if (!fs::is_regular_file(tex)) {
+    faults.push_back("problem_statement/problem.en.tex is missing");
+    return;
+  }
+  if (read_file(tex).find("\\problemname{") == std::string::npos)
+    faults.push_back("problem_statement/problem.en.tex: no \\problemname{...}");
+}
+
+const std::vector<std::pair<std::string, verdict>> submission_folders = {
+    {"accepted", verdict::AC},
+    {"wrong_answer", verdict::WA},
+    {"time_limit_exceeded", verdict::TLE},
+    {"run_time_error", verdict::RTE}};
+
+struct package_submission {
+  std::string name; // "submissions/accepted/sum.cpp"
+  fs::path path;
+  verdict expected;
+};
+
+std::vector<package_submission>
+collect_submissions(const fs::path &package, const package_config &config,
+                    std::vector<std::string> &faults) {
+  std::vector<package_submission> found;
+  fs::path dir = package / "submissions";
+  if (!fs::is_directory(dir)) {
+    faults.push_back("submissions/ is missing");
+    return found;
+  }
+  for (const auto &e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    bool known =
+        std::any_of(submission_folders.begin(), submission_folders.end(),
+                    [&](const auto &f) { return f.first == name; });
+    if (!known)
+      faults.push_back("submissions/" + name + ": not a verdict folder");
+  }
+  for (const auto &[folder, expected] : submission_folders) {
+    for (const fs::path &p : programs_in(dir / folder)) {
+      std::string name = package_name(package, p);
+      std::uintmax_t size = 0;
+      for (const fs::path &f :
+           fs::is_directory(p) ? files_in(p) : std::vector<fs::path>{p})
+        size += fs::file_size(f);
+      if (size > config.code_bytes)
+        faults.push_back(name + ": " + std::to_string(size) +
+                         " bytes, past the code limit of " +
+                         std::to_string(config.code_bytes / 1024) + " KiB");
+      found.push_back({name, p, expected});
+    }
+  }
+  if (std::none_of(found.begin(), found.end(),
+                   [](const auto &s) { return s.expected == verdict::AC; }))
+    faults.push_back("submissions/accepted/ holds no submission");
+  return found;
+}
+
+// --------------------------------------------------------- input checks
+
+// Builds every program in `dir` into `built`; a failure is a fault.
+std::vector<program> build_all(const fs::path &package, const fs::path &dir,
+                               int jobs, std::vector<std::string> &faults) {
+  auto found = programs_in(dir);
+  std::vector<std::optional<program>> built(found.size());
+  std::vector<std::string> errors(found.size());
+  in_parallel(found.size(), jobs, [&](std::size_t i) {
+    try {
+      built[i] = build_any(found[i], shared_build_folder(),
+                           package_name(package, found[i]));
+    } catch (const std::exception &e) {
+      errors[i] = one_line(e.what());
+    }
+  });
+  std::vector<program> ready;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (built[i])
+      ready.push_back(std::move(*built[i]));
+    else
+      faults.push_back(errors[i]);
+  }
+  return ready;
+}
+
+// Whether every validator accepts `input` (exit 42); the first refusal's
+// reason in `why`.
+bool all_accept(const std::vector<program> &validators,
+                const std::string &input, const harness::run_limits &limits,
+                std::string &why) {
+  for (const program &v : validators) {
+    auto r = run_unlimited_stack(v.command, {}, input, limits);
+    if (r.end == harness::run_end::exited && r.status == 42) continue;
+    why = v.name + ": " + harness::describe(r) +
+          (r.err.empty() ? "" : ": " + one_line(r.err));
+    return false;
+  }
+  return true;
+}
+
+harness::run_limits validation_limits(const package_config &config) {
+  harness::run_limits l;
+  l.cpu_seconds = config.validation_seconds;
+  l.wall_seconds = 2 * config.validation_seconds + 10;
+  l.address_space_bytes = config.validation_memory;
+  l.output_bytes = config.validation_output;
+  return l;
+}
+
+// Every .in accepted by every input validator, and mangled copies of each
+// refused by one at least.
+void check_inputs(const fs::path &package, const package_config &config,
+                  const std::vector<package_test> &tests, int jobs,
+                  package_check &check) {
+  auto validators =
+      build_all(package, package / "input_validators", jobs, check.faults);
+  if (validators.empty()) {
+    check.faults.push_back("input_validators/ holds no program that builds");
+    return;
+  }
+  struct item {
+    std::size_t test;
+    std::string what, text; // what: "" for the test itself
+  };
+  std::vector<item> items;
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    items.push_back({t, "", tests[t].input});
+    for (auto &[what, text] : mangled_inputs(tests[t].input))
+      items.push_back({t, what, text});
+  }
+  std::vector<char> accepted(items.size());
+  std::vector<std::string> why(items.size());
+  auto limits = validation_limits(config);
+  in_parallel(items.size(), jobs, [&](std::size_t i) {
+    accepted[i] = all_accept(validators, items[i].text, limits, why[i]);
+  });
+  // A mangling accepted anywhere is one fault, with the first test.
+  std::map<std::string, std::pair<std::size_t, std::string>> lax;
+  std::size_t refused = 0, mangled = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string &test = tests[items[i].test].name;
+    if (items[i].what.empty()) {
+      if (!accepted[i])
+        check.faults.push_back("data/" + test + ".in is refused: " + why[i]);
+      continue;
+    }
+    ++mangled;
+    if (!accepted[i]) {
+      ++refused;
+      continue;
+    }
+    auto &entry = lax[items[i].what];
+    if (entry.first++ == 0) entry.second = test;
+  }
+  for (const auto &[what, seen] : lax)
+    check.faults.push_back("the input validators accept a copy with " + what +
+                           " (" + std::to_string(seen.first) +
+                           " inputs, first data/" + seen.second + ".in)");
+  check.notes.push_back(std::to_string(tests.size()) + " inputs accepted by " +
+                        std::to_string(validators.size()) + " input validator" +
+                        (validators.size() == 1 ? "" : "s") + "; " +
+                        std::to_string(refused) + " of " +
+                        std::to_string(mangled) + " mangled copies refused");
+}
+
+// -------------------------------------------------------- output checks
+
+// The answer with its first token changed: a number moved far off, a word
+// lengthened.
+std::string changed_first_token(const std::string &answer) {
+  std::size_t start = 0;
+  while (start < answer.size() &&
+         std::isspace(static_cast<unsigned char>(answer[start])))
+    ++start;
+  std::size_t end = start;
+  while (end < answer.size() &&
+         !std::isspace(static_cast<unsigned char>(answer[end])))
+    ++end;
+  std::string token = answer.substr(start, end - start);
+  std::string changed = token + "x";
+  if (integer_token(token)) changed = away_from_zero(token, "1000000");
+  return answer.substr(0, start) + changed + answer.substr(end);
+}
+
+// The output validator (or the default comparison) accepts every .ans and
+// refuses a wrong answer with a message.
+void check_answers(const std::vector<package_test> &tests,
+                   const answer_judge &judge, int jobs, package_check &check) {
+  struct item {
+    std::size_t test;
+    std::string what, output; // what: "" for the .ans itself
+  };
+  std::vector<item> items;
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    const std::string &ans = tests[t].answer;
+    items.push_back({t, "", ans});
+    if (!words_of(ans).empty()) {
+      items.push_back({t, "a changed first token", changed_first_token(ans)});
+      items.push_back({t, "an empty output", ""});
+    }
+  }
+  std::vector<outcome> outcomes(items.size());
+  in_parallel(items.size(), jobs, [&](std::size_t i) {
+    outcomes[i] = judge.check(tests[items[i].test], items[i].output);
+  });
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string where = "data/" + tests[items[i].test].name;
+    const outcome &o = outcomes[i];
+    const std::string &what = items[i].what;
+    if (o.what == verdict::JE)
+      check.faults.push_back(where + ": judge error on " +
+                             (what.empty() ? "its .ans" : what) + ": " +
+                             o.message);
+    else if (what.empty() && o.what != verdict::AC)
+      check.faults.push_back(where +
+                             ".ans is not accepted as an answer: " + o.message);
+    else if (!what.empty() && o.what == verdict::AC)
+      check.faults.push_back(where + ": " + what + " is accepted");
+    else if (!what.empty() && o.message.empty())
+      check.faults.push_back(where + ": " + what +
+                             " is refused without a message");
+    else if (!what.empty())
+      ++wrong;
+  }
+  check.notes.push_back(std::string(judge.custom() ? "the output validator"
+                                                   : "the default "
+                                                     "comparison") +
+                        " accepts all " + std::to_string(tests.size()) +
+                        " .ans files and " + "refuses " +
+                        std::to_string(wrong) + " wrong answers");
+}
+
+// ------------------------------------------------------ submission checks
+
+// The verdict of a submission at `limit`: that of its first test not
+// accepted, as judging stops there.
+std::pair<verdict, std::size_t>
+verdict_of_runs(const std::vector<test_run> &runs, double limit) {
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    verdict v = verdict_at(runs[i], limit);
+    if (v != verdict::AC) return {v, i};
+  }
+  return {verdict::AC, runs.size()};
+}
+
+void check_submissions(const fs::path &package, const package_config &config,
+                       const std::vector<package_test> &tests,
+                       const answer_judge &judge, int jobs,
+                       package_check &check) {
+  auto subs = collect_submissions(package, config, check.faults);
+  const std::size_t n = subs.size();
+  std::vector<std::optional<program>> built(n);
+  in_parallel(n, jobs, [&](std::size_t i) {
+    try {
+      if (fs::is_directory(subs[i].path) && fs::exists(subs[i].path / "build"))
+        throw package_error(subs[i].name +
+                            ": a submission has no build script");
+      built[i] =
+          build_by_extension(subs[i].path, shared_build_folder(), subs[i].name);
+    } catch (const std::exception &e) {
+      std::string what = one_line(e.what());
+      static std::mutex lock;
+      std::lock_guard<std::mutex> hold(lock);
+      check.faults.push_back(what);
+    }
+  });
+  judging_limits l{config.time_multiplier, config.time_safety_margin,
+                   config.memory_bytes, config.output_bytes};
+  std::vector<std::vector<test_run>> runs(n,
+                                          std::vector<test_run>(tests.size()));
+  std::vector<std::optional<program>> accepted(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (subs[i].expected == verdict::AC) accepted[i] = built[i];
+  run_tasks(missing_runs(accepted, runs, reference_cap_seconds), built, tests,
+            judge, l, jobs, runs);
+  double slowest = 0;
+  std::string slowest_where;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t t = 0; accepted[i] && t < tests.size(); ++t)
+      if (runs[i][t].kind != run_kind::stopped && runs[i][t].cpu >= slowest) {
+        slowest = runs[i][t].cpu;
+        slowest_where = subs[i].name + " on " + tests[t].name;
+      }
+  const double limit = time_limit_of(slowest, l.multiplier);
+  const double high = limit * l.margin;
+  run_tasks(missing_runs(built, runs, high), built, tests, judge, l, jobs,
+            runs);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!built[i]) continue;
+    for (double at : {limit, high}) {
+      auto [v, test] = verdict_of_runs(runs[i], at);
+      if (v == subs[i].expected) continue;
+      std::string why = test < tests.size()
+                            ? " on " + tests[test].name +
+                                  (runs[i][test].message.empty()
+                                       ? ""
+                                       : ": " + runs[i][test].message) +
+                                  " (" + seconds(runs[i][test].cpu) + ")"
+                            : "";
+      check.faults.push_back(subs[i].name + ": " + name_of(v) + " at the " +
+                             seconds(at) + " limit" + why + ", not " +
+                             name_of(subs[i].expected));
+    }
+  }
+  check.notes.push_back("time limit " + seconds(limit) + " (" +
+                        seconds(slowest) + " slowest accepted run, " +
+                        slowest_where + ", times " + number_text(l.multiplier) +
+                        "), also judged at " + seconds(high));
+  check.notes.push_back(std::to_string(n) + " submissions judged on " +
+                        std::to_string(tests.size()) + " tests");
+}
+
 } // namespace
 
 // ---------------------------------------------------------- public API
@@ -1295,6 +1767,82 @@ std::string folder_of(package_verdict verdict) {
     return "run_time_error";
   }
   return "";
+}
+
+} // namespace judge
+
+namespace judge {
+
+namespace {
+
+bool lower_alnum(const std::string &name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
+// The tests per group, "sample 1, secret/01-small 2, ...".
+std::string group_counts(const std::vector<package_test> &tests) {
+  std::vector<std::pair<std::string, int>> groups;
+  for (const auto &t : tests) {
+    std::string group = t.name.substr(0, t.name.rfind('/'));
+    if (groups.empty() || groups.back().first != group)
+      groups.emplace_back(group, 0);
+    ++groups.back().second;
+  }
+  std::string text;
+  for (const auto &[group, count] : groups)
+    text += (text.empty() ? "" : ", ") + group + " " + std::to_string(count);
+  return text;
+}
+
+void check_programs(const fs::path &package, const package_config &config,
+                    const std::vector<package_test> &tests, int jobs,
+                    package_check &check) {
+  if (!config.custom && !programs_in(package / "output_validators").empty())
+    check.faults.push_back(
+        "output_validators/ holds a program, but validation is default");
+  scratch_folder scratch;
+  answer_judge judge = make_answer_judge(package, config, scratch);
+  check_answers(tests, judge, jobs, check);
+  check_submissions(package, config, tests, judge, jobs, check);
+}
+
+} // namespace
+
+package_check check_package(const fs::path &package_dir, int jobs) {
+  const auto start = std::chrono::steady_clock::now();
+  package_check check;
+  auto &faults = check.faults;
+  if (!fs::is_directory(package_dir)) {
+    faults.push_back(package_dir.string() + " is not a folder");
+    return check;
+  }
+  fs::path dir = fs::absolute(package_dir).lexically_normal();
+  if (dir.filename().empty()) dir = dir.parent_path();
+  if (!lower_alnum(dir.filename().string()))
+    faults.push_back("the folder name " + dir.filename().string() +
+                     " is not lower-case letters and digits only");
+  try {
+    package_config config = read_config(dir, faults);
+    check_names(dir, faults);
+    check_statement(dir, faults);
+    auto tests = collect_tests(dir, faults);
+    if (!tests.empty()) {
+      check.notes.push_back(std::to_string(tests.size()) +
+                            " tests: " + group_counts(tests));
+      check_inputs(dir, config, tests, jobs, check);
+      check_programs(dir, config, tests, jobs, check);
+    }
+  } catch (const std::exception &e) {
+    faults.push_back(one_line(e.what()));
+  }
+  double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
+  check.notes.push_back("verification took " + seconds(took) + " on " +
+                        std::to_string(std::max(jobs, 1)) + " workers");
+  return check;
 }
 
 } // namespace judge

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/checkers.hpp"
@@ -96,5 +97,13 @@ package_check check_package(const std::filesystem::path &package_dir, int jobs);
 harness::check_result compare_by_default(const std::string &answer,
                                          const std::string &output,
                                          const std::vector<std::string> &flags);
+
+// Copies of a valid input that a strict input validator refuses, each with
+// what was changed ("an extra token", "a missing final newline", "a blank
+// line after the first line", "the first number past the 64-bit range",
+// "every number made huge", stray whitespace, an empty file); copies equal
+// to the input are left out.
+std::vector<std::pair<std::string, std::string>>
+mangled_inputs(const std::string &input);
 
 } // namespace judge
