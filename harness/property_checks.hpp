@@ -75,8 +75,11 @@ inline std::string count_of(std::size_t n, const char *one, const char *many) {
 }
 
 // The bytes kept of a token that must be a number (at most 18 digits and
-// a sign), or is only quoted in a message.
-inline constexpr std::size_t number_bytes = 24, quoted_bytes = 64;
+// a sign) or is only quoted in a message: more than a message shows.
+inline constexpr std::size_t quoted_bytes = 64;
+// The bytes kept of a superstring answer beyond the expected length: a
+// longer answer is wrong, but below this its missing words are named first.
+inline constexpr std::size_t superstring_slack_bytes = std::size_t{4} << 20;
 
 // Reads whole decimal numbers from a token source, naming what it wanted.
 template <class Source> struct token_reader {
@@ -86,7 +89,7 @@ template <class Source> struct token_reader {
   std::string fault;
 
   std::optional<std::int64_t> number(const std::string &what) {
-    const auto t = source.next(number_bytes);
+    const auto t = source.next(quoted_bytes);
     if (!t) {
       fault = "the output ended before " + what;
       return std::nullopt;
@@ -228,9 +231,9 @@ check_result check_chains(const std::string &input, Expected &expected,
 
 // --- superstring ------------------------------------------------------------
 
-// One shortest string per case, holding every word of its case. Each
-// answer token is kept up to the expected length, so a longer one is
-// judged by its length alone.
+// One shortest string per case, holding every word of its case. An answer
+// token far longer than the expected length is cut, and judged by its
+// length alone.
 template <class Expected, class Actual>
 check_result check_superstring(const std::string &input, Expected &expected,
                                Actual &actual) {
@@ -242,7 +245,7 @@ check_result check_superstring(const std::string &input, Expected &expected,
     return reject("the expected answer is malformed");
   for (std::size_t c = 0; c < cases.size(); ++c) {
     const std::string name = "case " + std::to_string(c + 1) + ": ";
-    const auto got = actual.next(want[c]);
+    const auto got = actual.next(want[c] + superstring_slack_bytes);
     if (!got) return reject(name + "no answer");
     if (!got->cut())
       for (const auto &word : cases[c])

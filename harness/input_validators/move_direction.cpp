@@ -14,8 +14,9 @@ using harness::input_validators::strict_input;
 
 void check_list(strict_input &in, const std::string &what, std::int64_t n) {
   for (std::int64_t i = 1; i <= n; ++i) {
-    in.number(INT32_MIN, INT32_MAX,
-              what + " " + std::to_string(i) + " of " + std::to_string(n));
+    in.number(INT32_MIN, INT32_MAX, [&] {
+      return what + " " + std::to_string(i) + " of " + std::to_string(n);
+    });
     if (i < n) in.space();
   }
   in.newline();

@@ -1,7 +1,7 @@
 // Input validator of the removal sequences (the domain of pick_walk): n,
 // then the numbers 1 ... n, each once, in any order, on one line (an empty
-// line when n is 0). A number missing from the sequence would end the
-// walk by its assertion, so such an input has no answer.
+// line when n is 0, as the generators write it). A number missing from the
+// sequence would end the walk by its assertion, so such an input has no answer.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,13 +18,17 @@ void check(strict_input &in) {
       in.number(removal_walk::min_length, removal_walk::max_length,
                 "the sequence length");
   in.newline();
+  // Grown as numbers arrive, so a huge n in front of a short input claims
+  // no memory.
   std::vector<bool> seen;
   for (std::int64_t k = 1; k <= n; ++k) {
-    const std::string what =
-        "number " + std::to_string(k) + " of " + std::to_string(n);
+    auto what = [&] {
+      return "number " + std::to_string(k) + " of " + std::to_string(n);
+    };
     const std::int64_t x = in.number(1, n, what);
-    if (seen.size() < static_cast<std::size_t>(x)) seen.resize(x + 1);
-    if (seen[x]) in.fail(what + " is " + std::to_string(x) + " again");
+    if (seen.size() <= static_cast<std::size_t>(x))
+      seen.resize(static_cast<std::size_t>(x) + 1);
+    if (seen[x]) in.fail(what() + " is " + std::to_string(x) + " again");
     seen[x] = true;
     if (k < n) in.space();
   }

@@ -18,10 +18,10 @@ void check(strict_input &in) {
   in.newline();
   for (std::int64_t i = 1; i <= n; ++i) {
     in.number(segment_chains::min_left_end, segment_chains::max_left_end,
-              "the left end of segment " + std::to_string(i));
+              [i] { return "the left end of segment " + std::to_string(i); });
     in.space();
     in.number(INT32_MIN, INT32_MAX,
-              "the right end of segment " + std::to_string(i));
+              [i] { return "the right end of segment " + std::to_string(i); });
     in.newline();
   }
 }

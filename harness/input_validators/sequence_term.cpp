@@ -15,7 +15,7 @@ void check(strict_input &in) {
   in.newline();
   for (std::int64_t k = 1; k <= cases; ++k) {
     in.number(sequence_term::min_position, sequence_term::max_position,
-              "the position of case " + std::to_string(k));
+              [k] { return "the position of case " + std::to_string(k); });
     in.newline();
   }
 }

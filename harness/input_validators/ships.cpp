@@ -1,9 +1,10 @@
 // Input validator of the ship placements (the column family's domain,
 // that of fleet_count): "W H", then H rows of exactly W cells each, then
-// the three wanted ship numbers. H is 0 .. 8 and every quota within its
-// bound; a row is W bytes that are not whitespace, W >= 1 when there is a
-// row ('.' open, 'o' forbidden, 'x' required, any other byte open for
-// fleet_count).
+// the three wanted ship numbers. W is at least 0, H 0 .. 8, every quota
+// within its bound. A row is a word of at least W bytes that are not
+// whitespace, of which the first W are the cells ('.' open, 'o' forbidden,
+// 'x' required, any other byte open for fleet_count) and the rest is not
+// read, as the generators write it.
 #include <cstdint>
 #include <string>
 
@@ -19,13 +20,12 @@ void check(strict_input &in) {
   in.space();
   const std::int64_t h = in.number(0, ships::max_height, "the field height");
   in.newline();
-  if (h > 0 && w == 0) in.fail("a field of rows needs a width of at least 1");
   for (std::int64_t r = 1; r <= h; ++r) {
     const std::string what = "row " + std::to_string(r) + " of the field";
     const auto row = in.word(what);
-    if (static_cast<std::int64_t>(row.size()) != w)
+    if (static_cast<std::int64_t>(row.size()) < w)
       in.fail(what + " has " + std::to_string(row.size()) +
-              " cells, not the field width " + std::to_string(w));
+              " bytes, fewer than the field width " + std::to_string(w));
     in.newline();
   }
   for (int len = 1; len <= 3; ++len) {

@@ -23,14 +23,14 @@ void check(strict_input &in) {
                 "the relation count");
   in.newline();
   for (std::int64_t i = 1; i <= n; ++i) {
-    in.word("name " + std::to_string(i));
+    in.word([i] { return "name " + std::to_string(i); });
     if (i < n) in.space();
   }
   if (n > 0) in.newline();
   for (std::int64_t i = 1; i <= m; ++i) {
-    in.word("the first name of relation " + std::to_string(i));
+    in.word([i] { return "the first name of relation " + std::to_string(i); });
     in.space();
-    in.word("the second name of relation " + std::to_string(i));
+    in.word([i] { return "the second name of relation " + std::to_string(i); });
     in.newline();
   }
 }

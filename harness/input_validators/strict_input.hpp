@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace harness::input_validators {
@@ -33,8 +34,10 @@ public:
     std::_Exit(invalid_status);
   }
 
-  // A whole number within lo..hi; `what` names it in a message.
-  std::int64_t number(std::int64_t lo, std::int64_t hi, std::string_view what) {
+  // A whole number within lo..hi. `what` names it in a message: a string,
+  // or a callable building it, called only on failure, for hot loops.
+  template <class What>
+  std::int64_t number(std::int64_t lo, std::int64_t hi, What &&what) {
     const std::size_t start = at_;
     const std::string_view token = take_token(what);
     std::size_t digits = token[0] == '-' ? 1 : 0;
@@ -45,7 +48,7 @@ public:
       canonical = token.size() == 1; // "0" alone; no "-0", no "01"
     if (!canonical) {
       at_ = start;
-      fail(std::string(what) + " is " + shown(token) +
+      fail(name_of(what) + " is " + shown(token) +
            ", not a whole number in plain decimal");
     }
     // Up to 19 digits: the magnitude fits in an unsigned 64-bit value.
@@ -56,7 +59,7 @@ public:
                                        : static_cast<__int128>(magnitude);
     if (value < lo || value > hi) {
       at_ = start;
-      fail(std::string(what) + " is " + std::string(token) + ", outside " +
+      fail(name_of(what) + " is " + std::string(token) + ", outside " +
            std::to_string(lo) + ".." + std::to_string(hi));
     }
     return static_cast<std::int64_t>(value);
@@ -64,7 +67,9 @@ public:
 
   // A word: printable bytes, none of them whitespace or a control byte
   // (bytes above 0x7f are taken as they are).
-  std::string_view word(std::string_view what) { return take_token(what); }
+  template <class What> std::string_view word(What &&what) {
+    return take_token(what);
+  }
 
   void space() { separator(' ', "a single space"); }
   void newline() { separator('\n', "the end of the line"); }
@@ -114,13 +119,19 @@ private:
     return out + (text.size() > 20 ? "...\"" : "\"");
   }
 
-  std::string_view take_token(std::string_view what) {
+  template <class What> static std::string name_of(What &&what) {
+    if constexpr (std::is_invocable_v<What>)
+      return std::string(what());
+    else
+      return std::string(what);
+  }
+
+  template <class What> std::string_view take_token(What &&what) {
     const std::size_t start = at_;
     while (at_ < text_.size() &&
            token_byte(static_cast<unsigned char>(text_[at_])))
       ++at_;
-    if (at_ == start)
-      fail("expected " + std::string(what) + ", found " + found());
+    if (at_ == start) fail("expected " + name_of(what) + ", found " + found());
     return std::string_view(text_).substr(start, at_ - start);
   }
 

@@ -20,7 +20,7 @@ void check_case(strict_input &in) {
   std::vector<std::string> words;
   for (std::int64_t w = 1; w <= n; ++w) {
     in.space();
-    words.emplace_back(in.word("word " + std::to_string(w)));
+    words.emplace_back(in.word([w] { return "word " + std::to_string(w); }));
   }
   if (!superstring::drop_contained(words, superstring::max_words))
     in.fail("more than " + std::to_string(superstring::max_words) +

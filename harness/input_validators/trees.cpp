@@ -42,14 +42,14 @@ void check_tree(strict_input &in, const std::string &tree, int lo) {
   in.newline();
   forest f(n);
   for (int i = 1; i < n; ++i) {
-    const std::string edge = tree + " edge " + std::to_string(i);
-    const int a =
-        static_cast<int>(in.number(1, n, "the first vertex of " + edge));
+    auto edge = [&] { return tree + " edge " + std::to_string(i); };
+    const int a = static_cast<int>(
+        in.number(1, n, [&] { return "the first vertex of " + edge(); }));
     in.space();
-    const int b =
-        static_cast<int>(in.number(1, n, "the second vertex of " + edge));
+    const int b = static_cast<int>(
+        in.number(1, n, [&] { return "the second vertex of " + edge(); }));
     if (!f.join(a - 1, b - 1))
-      in.fail(edge + " (" + std::to_string(a) + " " + std::to_string(b) +
+      in.fail(edge() + " (" + std::to_string(a) + " " + std::to_string(b) +
               ") closes a cycle, so the " + tree + " edges do not form a tree");
     in.newline();
   }

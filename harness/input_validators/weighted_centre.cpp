@@ -51,8 +51,9 @@ void check(strict_input &in) {
   std::vector<point> points;
   wide total = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    points.push_back(
-        {0, 0, in.number(INT64_MIN, INT64_MAX, "weight " + std::to_string(i))});
+    points.push_back({0, 0, in.number(INT64_MIN, INT64_MAX, [i] {
+                        return "weight " + std::to_string(i);
+                      })});
     total += points.back().weight;
     if (i < n) in.space();
   }
@@ -62,12 +63,14 @@ void check(strict_input &in) {
             std::to_string(limits::min_total) + ".." +
             std::to_string(limits::max_total));
   for (std::int64_t i = 1; i <= n; ++i) {
-    const std::string name = " of point " + std::to_string(i);
-    const std::int64_t x = in.number(INT32_MIN, INT32_MAX, "x" + name);
+    auto name = [i] { return " of point " + std::to_string(i); };
+    const std::int64_t x =
+        in.number(INT32_MIN, INT32_MAX, [&] { return "x" + name(); });
     in.space();
-    const std::int64_t y = in.number(INT32_MIN, INT32_MAX, "y" + name);
+    const std::int64_t y =
+        in.number(INT32_MIN, INT32_MAX, [&] { return "y" + name(); });
     if (std::abs(x) + std::abs(y) > limits::max_coordinate_sum)
-      in.fail("|x| + |y|" + name + " is " +
+      in.fail("|x| + |y|" + name() + " is " +
               std::to_string(std::abs(x) + std::abs(y)) + ", above " +
               std::to_string(limits::max_coordinate_sum));
     in.newline();
