@@ -251,35 +251,6 @@ bool answers(const harness::solver_entry &solver,
          harness::end_kind::answered;
 }
 
-constexpr std::size_t package_memory_mib = 2048;
-
-// Why a test does not fit the package's memory: a solver of the problem
-// that answers it without an address-space limit but not within
-// package_memory_mib of address space. A run is tried within the limit
-// first; only a run that does not answer there is tried again without it.
-// A run out of time is no memory fault, and filing judges time.
-std::string address_space_misfit(const std::vector<harness::solver_entry> &all,
-                                 const std::string &bin_dir,
-                                 const std::string &input) {
-  harness::run_limits probe;
-  probe.cpu_seconds = 10;
-  probe.wall_seconds = 30;
-  probe.output_bytes = std::size_t{1} << 30;
-  for (const auto &solver : all) {
-    std::vector<std::string> command = {bin_dir + "/" + solver.name};
-    harness::run_limits capped = probe;
-    capped.address_space_bytes = package_memory_mib * mib;
-    auto within = harness::run_program(command, input, capped);
-    if (within.end == harness::run_end::timed_out || answers(solver, within))
-      continue;
-    if (answers(solver, harness::run_program(command, input, probe)))
-      return solver.name + " answers it only with more than " +
-             std::to_string(package_memory_mib) + " MiB of address space (" +
-             harness::describe(within) + ")";
-  }
-  return "";
-}
-
 // Leaves out the tests the input validator refuses; answers the others by
 // the reference; leaves out those some solver cannot answer within the
 // package's memory.
@@ -449,6 +420,30 @@ void export_problem(const std::string &problem, const export_request &request,
 }
 
 } // namespace
+
+// A run is tried within the limit first; only a run that does not answer
+// there is tried again without it.
+std::string address_space_misfit(const std::vector<harness::solver_entry> &all,
+                                 const std::string &bin_dir,
+                                 const std::string &input) {
+  harness::run_limits probe;
+  probe.cpu_seconds = 10;
+  probe.wall_seconds = 30;
+  probe.output_bytes = std::size_t{1} << 30;
+  for (const auto &solver : all) {
+    std::vector<std::string> command = {bin_dir + "/" + solver.name};
+    harness::run_limits capped = probe;
+    capped.address_space_bytes = package_memory_mib * mib;
+    auto within = harness::run_program(command, input, capped);
+    if (within.end == harness::run_end::timed_out || answers(solver, within))
+      continue;
+    if (answers(solver, harness::run_program(command, input, probe)))
+      return solver.name + " answers it only with more than " +
+             std::to_string(package_memory_mib) + " MiB of address space (" +
+             harness::describe(within) + ")";
+  }
+  return "";
+}
 
 std::string package_folder_name(const std::string &problem) {
   std::string name;

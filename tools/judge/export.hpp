@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/manifest.hpp"
+
 namespace judge {
 
 // What keeps an export from being made: a refused DIR, pandoc missing or
@@ -73,6 +75,18 @@ int output_limit_mib(std::size_t largest_answer);
 // its parents) or an empty one. Throws export_error for a file, a folder
 // that is not empty or one that cannot be made.
 void prepare_export_dir(const std::filesystem::path &dir);
+
+// The memory a package states: judges apply it as an address-space limit.
+inline constexpr std::size_t package_memory_mib = 2048;
+
+// Why `input` does not fit a package: the first of `solvers` (run from
+// `bin_dir`) that answers it without an address-space limit but not within
+// package_memory_mib of address space; empty when every one that answers
+// fits. A run out of time (10 s of CPU) counts as fitting: time is the
+// filing's to judge.
+std::string
+address_space_misfit(const std::vector<harness::solver_entry> &solvers,
+                     const std::string &bin_dir, const std::string &input);
 
 struct export_request {
   std::filesystem::path dir;

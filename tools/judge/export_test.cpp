@@ -156,6 +156,37 @@ TEST_F(ExportDir, RefusesAFileOrAFolderInUse) {
   EXPECT_THROW(judge::prepare_export_dir(root), judge::export_error);
 }
 
+// Stand-ins for solvers in a bin folder of their own: one that reserves
+// 3 GiB of address space (touching none of it), one that answers in a few
+// bytes, one that refuses the input.
+void write_script(const fs::path &path, const std::string &body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST_F(ExportDir, TestsNeedingMoreAddressSpaceThanThePackagesAreFound) {
+  write_script(root / "reserving",
+               "exec python3 -c 'import mmap; m = mmap.mmap(-1, 3 << 30); "
+               "print(1)'");
+  write_script(root / "small", "echo 1");
+  write_script(root / "refusing", "echo 'refusing: no' >&2; exit 1");
+  auto solver = [](const char *name) {
+    harness::solver_entry e;
+    e.name = name;
+    return e;
+  };
+  EXPECT_EQ(judge::address_space_misfit({solver("small"), solver("refusing")},
+                                        root.string(), "1\n1\n"),
+            "");
+  auto misfit = judge::address_space_misfit(
+      {solver("small"), solver("reserving")}, root.string(), "1\n1\n");
+  EXPECT_EQ(misfit.rfind("reserving answers it only with more than 2048 MiB "
+                         "of address space",
+                         0),
+            0u)
+      << misfit;
+}
+
 TEST(Export, ProblemYamlHoldsOnlyTheFormatsKeys) {
   judge::yaml_facts facts{"Segment chains", "u-u-i-d", 8, true};
   EXPECT_EQ(judge::problem_yaml(facts), "name: Segment chains\n"
