@@ -1102,100 +1102,115 @@ private:
 
 // -------------------------------------------------------------- filing
 
-std::string limit_text(double limit) { return seconds(limit); }
-
-// Where a candidate goes, from its runs at the time limit `limit`: the
-// verdict it earns when every time may be a factor of 3 off (on a faster
-// or slower machine), or nullopt when that could change it. Judging stops
-// at a group's first rejected test, so the verdict is that of the first
-// test that is not accepted.
-filed_submission file_one(const std::string &name,
-                          const std::vector<test_run> &runs,
-                          const std::vector<package_test> &tests, double limit,
-                          double margin) {
+// The verdicts a candidate could earn when every time may be a factor of
+// 3 off (on a faster or a slower machine), each with the test that gives
+// it. Judging stops at the first test that is not accepted, so only the
+// tests up to the first certain rejection count: a run past 3 x the upper
+// limit is too slow anywhere, one under a third of the limit ends as it
+// did here anywhere, and one in between may end either way.
+std::map<verdict, std::string>
+possible_verdicts(const std::vector<test_run> &runs,
+                  const std::vector<package_test> &tests, double limit,
+                  double margin) {
   const double fast = limit / 3, stop = 3 * margin * limit;
-  std::map<verdict, std::string> possible; // verdict -> why
-  std::size_t first_reject = runs.size();
+  std::map<verdict, std::string> possible;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const test_run &r = runs[i];
     const std::string &test = tests[i].name;
     if (r.kind == run_kind::stopped) {
-      possible.emplace(verdict::TLE, test + ": stopped at " + seconds(r.cpu) +
-                                         ", past " + seconds(stop) + " (3 x " +
-                                         seconds(margin * limit) + ")");
-      first_reject = i;
-      break;
+      possible[verdict::TLE] = test + ": stopped at " + seconds(r.cpu) +
+                               ", past 3 x " + seconds(margin * limit) + " = " +
+                               seconds(stop);
+      return possible;
     }
     verdict v = verdict_of(r.kind);
     if (r.cpu > fast)
       possible.emplace(verdict::TLE, test + ": " + name_of(v) + " after " +
                                          seconds(r.cpu) +
                                          ", within a factor of 3 of the " +
-                                         limit_text(limit) + " limit");
-    if (v != verdict::AC) {
-      possible.emplace(v, test + ": " + r.message);
-      if (r.cpu <= fast) {
-        first_reject = i;
-        break;
-      }
-    }
+                                         seconds(limit) + " limit");
+    if (v == verdict::AC) continue;
+    possible.emplace(v, test + ": " + r.message);
+    if (r.cpu <= fast) return possible;
   }
-  if (first_reject == runs.size()) possible.emplace(verdict::AC, "");
-  filed_submission f{name, std::nullopt, ""};
-  if (possible.size() > 1) {
-    f.reason = "its verdict depends on the machine's speed:";
-    for (const auto &[v, why] : possible)
-      f.reason +=
-          std::string(" ") + name_of(v) +
-          (why.empty() ? " (accepted on every other test)" : " (" + why + ")");
-    return f;
-  }
-  verdict v = possible.begin()->first;
-  const std::string &why = possible.begin()->second;
-  // A wrong answer must be fast and whole everywhere, a slow one must
-  // never crash: the folders' own rules.
+  possible.emplace(verdict::AC, "on every test");
+  return possible;
+}
+
+// What keeps a candidate from the folder of verdict `v` beyond its first
+// rejection: a wrong answer must be fast and whole on every test, a slow
+// one must never crash.
+std::optional<std::string>
+folder_rule_fault(verdict v, const std::vector<test_run> &runs,
+                  const std::vector<package_test> &tests, double limit) {
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const test_run &r = runs[i];
     bool crash = r.kind == run_kind::crashed;
-    if (v == verdict::WA &&
-        (crash || r.kind == run_kind::stopped || r.cpu > fast))
-      return {name, std::nullopt,
-              "wrong answer (" + why + "), but " + tests[i].name + ": " +
-                  (crash ? r.message : "too slow, " + seconds(r.cpu))};
+    bool slow = r.kind == run_kind::stopped || r.cpu > limit / 3;
+    if (v == verdict::WA && (crash || slow))
+      return "but " + tests[i].name + ": " +
+             (crash ? r.message
+                    : "too slow, " + seconds(r.cpu) +
+                          " within a factor of 3 "
+                          "of the " +
+                          seconds(limit) + " limit");
     if (v == verdict::TLE && crash)
-      return {name, std::nullopt,
-              "too slow (" + why + "), but crashes on " + tests[i].name + ": " +
-                  r.message};
+      return "but crashes on " + tests[i].name + ": " + r.message;
   }
-  switch (v) {
-  case verdict::AC: {
-    double slowest = 0;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-      if (runs[i].cpu >= slowest) slowest = runs[i].cpu, at = i;
-    f.verdict = package_verdict::accepted;
-    f.reason = "accepted on all " + std::to_string(runs.size()) +
-               " tests; slowest " + seconds(slowest) + " on " + tests[at].name +
-               " (limit " + limit_text(limit) + ")";
+  return std::nullopt;
+}
+
+// The reason an accepted candidate gives: its slowest run.
+std::string accepted_reason(const std::vector<test_run> &runs,
+                            const std::vector<package_test> &tests,
+                            double limit) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    if (runs[i].cpu >= runs[at].cpu) at = i;
+  return "accepted on all " + std::to_string(runs.size()) + " tests; slowest " +
+         seconds(runs[at].cpu) + " on " + tests[at].name + " (limit " +
+         seconds(limit) + ")";
+}
+
+// Where a candidate goes, from its runs at the time limit `limit`: the
+// folder of the one verdict it earns on any machine within a factor of 3
+// of this one's speed, or none (with the reason) when that could differ.
+filed_submission file_one(const std::string &name,
+                          const std::vector<test_run> &runs,
+                          const std::vector<package_test> &tests, double limit,
+                          double margin) {
+  auto possible = possible_verdicts(runs, tests, limit, margin);
+  filed_submission f{name, std::nullopt, ""};
+  if (possible.size() > 1) {
+    f.reason = "its verdict depends on the machine's speed: ";
+    std::string separator;
+    for (const auto &[v, why] : possible) {
+      f.reason += separator + name_of(v) + " (" + why + ")";
+      separator = " or ";
+    }
     return f;
   }
-  case verdict::WA:
-    f.verdict = package_verdict::wrong_answer;
-    f.reason = "wrong answer on " + why;
-    return f;
-  case verdict::TLE:
-    f.verdict = package_verdict::time_limit_exceeded;
-    f.reason = "too slow on " + why;
-    return f;
-  case verdict::RTE:
-    f.verdict = package_verdict::run_time_error;
-    f.reason = "run-time error on " + why;
-    return f;
-  default:
+  const auto &[v, why] = *possible.begin();
+  static const std::map<verdict, std::pair<package_verdict, const char *>>
+      folders = {
+          {verdict::AC, {package_verdict::accepted, "accepted"}},
+          {verdict::WA, {package_verdict::wrong_answer, "wrong answer"}},
+          {verdict::TLE, {package_verdict::time_limit_exceeded, "too slow"}},
+          {verdict::RTE, {package_verdict::run_time_error, "run-time error"}}};
+  auto folder = folders.find(v);
+  if (folder == folders.end()) {
     f.reason = std::string(name_of(v)) + " on " + why +
                ": no submissions folder for it";
     return f;
   }
+  const std::string earned = folder->second.second + (" on " + why);
+  if (auto fault = folder_rule_fault(v, runs, tests, limit)) {
+    f.reason = earned + ", " + *fault;
+    return f;
+  }
+  f.verdict = folder->second.first;
+  f.reason = v == verdict::AC ? accepted_reason(runs, tests, limit) : earned;
+  return f;
 }
 
 // A file name the format allows: [a-zA-Z0-9][a-zA-Z0-9_.-]*[a-zA-Z0-9].
