@@ -887,17 +887,23 @@ compare_by_default(const std::string &answer, const std::string &output,
 }
 
 namespace {
+// The limits of a validator's run: the package's validation limits.
+harness::run_limits validation_limits(const package_config &config) {
+  harness::run_limits l;
+  l.cpu_seconds = config.validation_seconds;
+  l.wall_seconds = 2 * config.validation_seconds + 10;
+  l.address_space_bytes = config.validation_memory;
+  l.output_bytes = config.validation_output;
+  return l;
+}
+
 // The output validator of a package, or the default comparison.
 class answer_judge {
 public:
   answer_judge(std::optional<program> checker, std::vector<std::string> flags,
                const package_config &config, scratch_folder &scratch)
       : checker_(std::move(checker)), flags_(std::move(flags)),
-        scratch_(scratch) {
-    limits_.cpu_seconds = config.validation_seconds;
-    limits_.wall_seconds = 2 * config.validation_seconds + 10;
-    limits_.address_space_bytes = config.validation_memory;
-    limits_.output_bytes = config.validation_output;
+        limits_(validation_limits(config)), scratch_(scratch) {
     if (!checker_) parse_default_flags(flags_); // throws on a bad flag
   }
 
@@ -1541,15 +1547,6 @@ bool all_accept(const std::vector<program> &validators,
     return false;
   }
   return true;
-}
-
-harness::run_limits validation_limits(const package_config &config) {
-  harness::run_limits l;
-  l.cpu_seconds = config.validation_seconds;
-  l.wall_seconds = 2 * config.validation_seconds + 10;
-  l.address_space_bytes = config.validation_memory;
-  l.output_bytes = config.validation_output;
-  return l;
 }
 
 // What the input validators made of one test's input and its mangled
