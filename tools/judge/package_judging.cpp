@@ -1549,6 +1549,16 @@ bool all_accept(const std::vector<program> &validators,
   return true;
 }
 
+// Inputs no problem has: binary bytes, the printable characters in a row.
+std::vector<std::pair<std::string, std::string>> junk_inputs() {
+  std::string bytes, printable;
+  for (int i = 0; i < 1024; ++i)
+    bytes += static_cast<char>((i * 151 + 7) & 255);
+  for (char c = 32; c < 127; ++c) printable += c;
+  return {{"binary junk", bytes},
+          {"the printable characters in a row", printable + "\n"}};
+}
+
 // What the input validators made of one test's input and its mangled
 // copies.
 struct input_review {
@@ -1602,6 +1612,14 @@ void check_inputs(const fs::path &package, const package_config &config,
     for (const std::string &what : r.passed)
       if (lax[what].first++ == 0) lax[what].second = tests[t].name;
   }
+  for (const auto &[what, text] : junk_inputs()) {
+    std::string ignored;
+    ++mangled;
+    if (all_accept(validators, text, limits, ignored)) {
+      ++passed;
+      check.faults.push_back("the input validators accept " + what);
+    }
+  }
   for (const auto &[what, seen] : lax)
     check.faults.push_back("the input validators accept a copy with " + what +
                            " (" + std::to_string(seen.first) +
@@ -1632,53 +1650,112 @@ std::string changed_first_token(const std::string &answer) {
   return answer.substr(0, start) + changed + answer.substr(end);
 }
 
+// The outputs the output validator is tried on: the .ans itself, wrong
+// answers close to it, and hostile ones that must be refused, never
+// crash it.
+enum class trial_output {
+  answer,
+  changed_token,
+  empty,
+  garbage,
+  huge_number,
+  million_tokens
+};
+
+const char *trial_text(trial_output kind) {
+  static const char *const texts[] = {
+      "its .ans",      "a changed first token", "an empty output",
+      "garbage bytes", "a huge number",         "a million tokens"};
+  return texts[static_cast<int>(kind)];
+}
+
+std::string trial(trial_output kind, const std::string &answer) {
+  switch (kind) {
+  case trial_output::answer:
+    return answer;
+  case trial_output::changed_token:
+    return changed_first_token(answer);
+  case trial_output::empty:
+    return "";
+  case trial_output::garbage: {
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i)
+      bytes += static_cast<char>((i * 37 + 11) & 255);
+    return bytes;
+  }
+  case trial_output::huge_number:
+    return "1" + std::string(40, '0') + "\n";
+  case trial_output::million_tokens: {
+    std::string tokens;
+    for (int i = 0; i < 1000000; ++i) tokens += "7 ";
+    return tokens + "\n";
+  }
+  }
+  return "";
+}
+
+// The trials of each test: every answer, the close wrong ones where the
+// answer has a token, the hostile ones on the first test of each group.
+std::vector<std::pair<std::size_t, trial_output>>
+answer_trials(const std::vector<package_test> &tests) {
+  std::vector<std::pair<std::size_t, trial_output>> trials;
+  std::string group = "/";
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    trials.emplace_back(t, trial_output::answer);
+    if (words_of(tests[t].answer).empty()) continue;
+    trials.emplace_back(t, trial_output::changed_token);
+    trials.emplace_back(t, trial_output::empty);
+    std::string in_group = tests[t].name.substr(0, tests[t].name.rfind('/'));
+    if (in_group == group) continue;
+    group = in_group;
+    for (auto kind : {trial_output::garbage, trial_output::huge_number,
+                      trial_output::million_tokens})
+      trials.emplace_back(t, kind);
+  }
+  return trials;
+}
+
+// The fault of one trial, if any: an .ans not accepted, a wrong output
+// accepted or refused without a message, a judge error.
+std::optional<std::string> trial_fault(const std::string &test,
+                                       trial_output kind, const outcome &o) {
+  const std::string where = "data/" + test;
+  if (o.what == verdict::JE)
+    return where + ": judge error on " + trial_text(kind) + ": " + o.message;
+  if (kind == trial_output::answer)
+    return o.what == verdict::AC
+               ? std::nullopt
+               : std::optional<std::string>(
+                     where + ".ans is not accepted as an answer: " + o.message);
+  if (o.what == verdict::AC)
+    return where + ": " + trial_text(kind) + " is accepted";
+  if (o.message.empty())
+    return where + ": " + trial_text(kind) + " is refused without a message";
+  return std::nullopt;
+}
+
 // The output validator (or the default comparison) accepts every .ans and
-// refuses a wrong answer with a message.
+// refuses wrong and hostile outputs with a message.
 void check_answers(const std::vector<package_test> &tests,
                    const answer_judge &judge, int jobs, package_check &check) {
-  struct item {
-    std::size_t test;
-    std::string what, output; // what: "" for the .ans itself
-  };
-  std::vector<item> items;
-  for (std::size_t t = 0; t < tests.size(); ++t) {
-    const std::string &ans = tests[t].answer;
-    items.push_back({t, "", ans});
-    if (!words_of(ans).empty()) {
-      items.push_back({t, "a changed first token", changed_first_token(ans)});
-      items.push_back({t, "an empty output", ""});
-    }
-  }
-  std::vector<outcome> outcomes(items.size());
-  in_parallel(items.size(), jobs, [&](std::size_t i) {
-    outcomes[i] = judge.check(tests[items[i].test], items[i].output);
+  auto trials = answer_trials(tests);
+  std::vector<outcome> outcomes(trials.size());
+  in_parallel(trials.size(), jobs, [&](std::size_t i) {
+    const package_test &test = tests[trials[i].first];
+    outcomes[i] = judge.check(test, trial(trials[i].second, test.answer));
   });
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string where = "data/" + tests[items[i].test].name;
-    const outcome &o = outcomes[i];
-    const std::string &what = items[i].what;
-    if (o.what == verdict::JE)
-      check.faults.push_back(where + ": judge error on " +
-                             (what.empty() ? "its .ans" : what) + ": " +
-                             o.message);
-    else if (what.empty() && o.what != verdict::AC)
-      check.faults.push_back(where +
-                             ".ans is not accepted as an answer: " + o.message);
-    else if (!what.empty() && o.what == verdict::AC)
-      check.faults.push_back(where + ": " + what + " is accepted");
-    else if (!what.empty() && o.message.empty())
-      check.faults.push_back(where + ": " + what +
-                             " is refused without a message");
-    else if (!what.empty())
-      ++wrong;
-  }
+  std::size_t faults = check.faults.size();
+  for (std::size_t i = 0; i < trials.size(); ++i)
+    if (auto fault = trial_fault(tests[trials[i].first].name, trials[i].second,
+                                 outcomes[i]))
+      check.faults.push_back(*fault);
   check.notes.push_back(std::string(judge.custom() ? "the output validator"
                                                    : "the default "
                                                      "comparison") +
-                        " accepts all " + std::to_string(tests.size()) +
-                        " .ans files and " + "refuses " +
-                        std::to_string(wrong) + " wrong answers");
+                        " tried on " + std::to_string(trials.size()) +
+                        " outputs (every .ans, wrong and hostile ones): " +
+                        std::to_string(check.faults.size() - faults) +
+                        " faults");
 }
 
 // ------------------------------------------------------ submission checks
