@@ -22,6 +22,7 @@
 #include "harness/checkers.hpp"
 #include "harness/process.hpp"
 #include "tools/judge/cache.hpp"
+#include "tools/judge/run.hpp"
 #include "tools/judge/verdict.hpp"
 
 namespace judge {
@@ -74,17 +75,9 @@ std::string seconds(double s) {
   return text;
 }
 
-// Calls work(i) for i in 0..count-1 on `jobs` threads.
+// Calls work(i) for i in 0..count-1 on `jobs` threads (at least one).
 template <class Work> void in_parallel(std::size_t count, int jobs, Work work) {
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    for (std::size_t i; (i = next++) < count;) work(i);
-  };
-  std::vector<std::thread> threads;
-  std::size_t extra = std::min<std::size_t>(count, std::max(jobs, 1));
-  for (std::size_t t = 1; t < extra; ++t) threads.emplace_back(worker);
-  worker();
-  for (auto &t : threads) t.join();
+  for_each_index(count, std::max(jobs, 1), work, [] {});
 }
 
 // ------------------------------------------------------------ work areas
@@ -127,6 +120,27 @@ private:
   std::atomic<unsigned> next_{0};
 };
 
+// How long a build is kept unused in the shared build folder.
+constexpr auto build_keep_time = std::chrono::hours(24 * 14);
+
+// Marks a build as used now, so that pruning keeps it.
+void touch(const fs::path &path) {
+  std::error_code ignored;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+}
+
+// Removes the builds (and the leftovers of interrupted ones) unused for
+// two weeks.
+void prune_builds(const fs::path &dir) {
+  std::error_code error;
+  const auto oldest = fs::file_time_type::clock::now() - build_keep_time;
+  for (const auto &e : fs::directory_iterator(dir, error)) {
+    std::error_code ignored;
+    if (fs::last_write_time(e.path(), ignored) < oldest)
+      fs::remove_all(e.path(), ignored);
+  }
+}
+
 // Where built programs are kept between calls: the judge's cache folder,
 // or a folder of this process's when that is missing or not private.
 fs::path shared_build_folder() {
@@ -135,7 +149,10 @@ fs::path shared_build_folder() {
     if (!cache.empty()) {
       fs::path builds = fs::path(cache) / "package-builds";
       make_folders(builds.string());
-      if (private_folder(cache) && private_folder(builds)) return builds;
+      if (private_folder(cache) && private_folder(builds)) {
+        prune_builds(builds);
+        return builds;
+      }
     }
     static scratch_folder own;
     return own.path();
@@ -200,7 +217,10 @@ void compile(const std::vector<std::string> &head,
              const std::vector<fs::path> &sources, const fs::path &binary,
              const std::string &what) {
   std::lock_guard<std::mutex> hold(build_lock(binary.string()));
-  if (fs::exists(binary)) return;
+  if (fs::exists(binary)) {
+    touch(binary);
+    return;
+  }
   fs::path partial = binary.string() + unique_suffix();
   std::vector<std::string> line = head;
   line.insert(line.end(), {"-o", partial.string()});
@@ -226,14 +246,30 @@ void compile(const std::vector<std::string> &head,
   fs::rename(partial, binary);
 }
 
-// The build key of `files` (names relative to `root` and contents) under
-// the compile line `line`.
+// What the compilers say of their versions, so that a build by another
+// compiler is not taken for the same.
+const std::string &compilers_identity() {
+  static const std::string identity = [] {
+    std::string text;
+    for (const char *compiler : {"g++", "gcc"})
+      text += harness::run_program(
+                  std::vector<std::string>{compiler, "--version"}, "", 60.0)
+                  .out;
+    return text;
+  }();
+  return identity;
+}
+
+// The build key of `files` (their names within the program: relative to
+// `root`, or the file name alone, and their contents) under the compile
+// line `line`.
 std::string build_key(const fs::path &root, const std::vector<fs::path> &files,
                       const std::string &line) {
-  std::uint64_t hash = fnv1a(line);
+  std::uint64_t hash = fnv1a(compilers_identity() + '\0' + line);
   for (const auto &f : files) {
     std::string text = read_file(f);
-    hash = fnv1a(fs::relative(f, root).string() + '\0', hash);
+    fs::path name = root.empty() ? f.filename() : f.lexically_relative(root);
+    hash = fnv1a(name.string() + '\0', hash);
     hash = fnv1a(std::to_string(text.size()) + '\0' + text, hash);
   }
   return hex(hash);
@@ -254,6 +290,7 @@ program build_with_scripts(const fs::path &dir, const fs::path &work,
   auto files = files_in(dir);
   fs::path copy = work / ("run-" + build_key(dir, files, "build+run"));
   std::lock_guard<std::mutex> hold(build_lock(copy.string()));
+  touch(copy);
   if (!fs::exists(copy)) {
     fs::path partial = copy.string() + unique_suffix();
     fs::copy(dir, partial,
@@ -284,7 +321,7 @@ program build_with_scripts(const fs::path &dir, const fs::path &work,
 // extensions: C++, C or Python 3.
 program build_by_extension(const fs::path &path, const fs::path &work,
                            const std::string &name) {
-  fs::path root = fs::is_directory(path) ? path : path.parent_path();
+  fs::path root = fs::is_directory(path) ? path : fs::path();
   std::vector<fs::path> files =
       fs::is_directory(path) ? files_in(path) : std::vector<fs::path>{path};
   std::vector<fs::path> cpp, c, py;
@@ -850,17 +887,23 @@ compare_by_default(const std::string &answer, const std::string &output,
 }
 
 namespace {
+// The limits of a validator's run: the package's validation limits.
+harness::run_limits validation_limits(const package_config &config) {
+  harness::run_limits l;
+  l.cpu_seconds = config.validation_seconds;
+  l.wall_seconds = 2 * config.validation_seconds + 10;
+  l.address_space_bytes = config.validation_memory;
+  l.output_bytes = config.validation_output;
+  return l;
+}
+
 // The output validator of a package, or the default comparison.
 class answer_judge {
 public:
   answer_judge(std::optional<program> checker, std::vector<std::string> flags,
                const package_config &config, scratch_folder &scratch)
       : checker_(std::move(checker)), flags_(std::move(flags)),
-        scratch_(scratch) {
-    limits_.cpu_seconds = config.validation_seconds;
-    limits_.wall_seconds = 2 * config.validation_seconds + 10;
-    limits_.address_space_bytes = config.validation_memory;
-    limits_.output_bytes = config.validation_output;
+        limits_(validation_limits(config)), scratch_(scratch) {
     if (!checker_) parse_default_flags(flags_); // throws on a bad flag
   }
 
@@ -1017,121 +1060,163 @@ int time_limit_of(double slowest, double multiplier) {
   return static_cast<int>(std::max(1.0, std::min(limit, 1e6)));
 }
 
-// One unit of work: submission `who` on test `test`, stopped at `cap`.
-struct run_task {
-  std::size_t who, test;
-  double cap;
-};
+// CPU time given to the runs that set the time limit, before it is known.
+constexpr double reference_cap_seconds = 60;
 
-// Runs the tasks on `jobs` workers into runs[who][test].
-void run_tasks(const std::vector<run_task> &tasks,
-               const std::vector<std::optional<program>> &built,
-               const std::vector<package_test> &tests,
-               const answer_judge &judge, const judging_limits &l, int jobs,
-               std::vector<std::vector<test_run>> &runs) {
-  in_parallel(tasks.size(), jobs, [&](std::size_t i) {
-    const run_task &t = tasks[i];
-    runs[t.who][t.test] =
-        run_on_test(*built[t.who], tests[t.test], judge, l, t.cap);
-  });
-}
+// Every submission's runs on every test, made as the filing or the check
+// needs them, `jobs` at once.
+class run_table {
+public:
+  run_table(std::vector<std::optional<program>> built,
+            const std::vector<package_test> &tests, const answer_judge &judge,
+            const judging_limits &limits, int jobs)
+      : built_(std::move(built)), tests_(tests), judge_(judge), limits_(limits),
+        jobs_(jobs), runs_(built_.size(), std::vector<test_run>(tests.size())) {
+  }
+
+  bool built(std::size_t who) const { return built_[who].has_value(); }
+  const std::vector<test_run> &runs(std::size_t who) const {
+    return runs_[who];
+  }
+
+  // Runs each chosen submission that built on every test it has no run of
+  // yet, or only one stopped below `cap`, stopping the runs at `cap`.
+  void complete(const std::vector<bool> &chosen, double cap) {
+    std::vector<std::pair<std::size_t, std::size_t>> tasks;
+    for (std::size_t who = 0; who < built_.size(); ++who)
+      for (std::size_t t = 0; chosen[who] && built(who) && t < tests_.size();
+           ++t) {
+        const test_run &r = runs_[who][t];
+        if (!r.done || (r.kind == run_kind::stopped && r.cap < cap))
+          tasks.emplace_back(who, t);
+      }
+    in_parallel(tasks.size(), jobs_, [&](std::size_t i) {
+      auto [who, t] = tasks[i];
+      runs_[who][t] =
+          run_on_test(*built_[who], tests_[t], judge_, limits_, cap);
+    });
+  }
+
+private:
+  std::vector<std::optional<program>> built_;
+  const std::vector<package_test> &tests_;
+  const answer_judge &judge_;
+  judging_limits limits_;
+  int jobs_;
+  std::vector<std::vector<test_run>> runs_;
+};
 
 // -------------------------------------------------------------- filing
 
-std::string limit_text(double limit) { return seconds(limit); }
-
-// Where a candidate goes, from its runs at the time limit `limit`: the
-// verdict it earns when every time may be a factor of 3 off (on a faster
-// or slower machine), or nullopt when that could change it. Judging stops
-// at a group's first rejected test, so the verdict is that of the first
-// test that is not accepted.
-filed_submission file_one(const std::string &name,
-                          const std::vector<test_run> &runs,
-                          const std::vector<package_test> &tests, double limit,
-                          double margin) {
+// The verdicts a candidate could earn when every time may be a factor of
+// 3 off (on a faster or a slower machine), each with the test that gives
+// it. Judging stops at the first test that is not accepted, so only the
+// tests up to the first certain rejection count: a run past 3 x the upper
+// limit is too slow anywhere, one under a third of the limit ends as it
+// did here anywhere, and one in between may end either way.
+std::map<verdict, std::string>
+possible_verdicts(const std::vector<test_run> &runs,
+                  const std::vector<package_test> &tests, double limit,
+                  double margin) {
   const double fast = limit / 3, stop = 3 * margin * limit;
-  std::map<verdict, std::string> possible; // verdict -> why
-  std::size_t first_reject = runs.size();
+  std::map<verdict, std::string> possible;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const test_run &r = runs[i];
     const std::string &test = tests[i].name;
     if (r.kind == run_kind::stopped) {
-      possible.emplace(verdict::TLE, test + ": stopped at " + seconds(r.cpu) +
-                                         ", past " + seconds(stop) + " (3 x " +
-                                         seconds(margin * limit) + ")");
-      first_reject = i;
-      break;
+      possible[verdict::TLE] = test + ": stopped at " + seconds(r.cpu) +
+                               ", past 3 x " + seconds(margin * limit) + " = " +
+                               seconds(stop);
+      return possible;
     }
     verdict v = verdict_of(r.kind);
     if (r.cpu > fast)
       possible.emplace(verdict::TLE, test + ": " + name_of(v) + " after " +
                                          seconds(r.cpu) +
                                          ", within a factor of 3 of the " +
-                                         limit_text(limit) + " limit");
-    if (v != verdict::AC) {
-      possible.emplace(v, test + ": " + r.message);
-      if (r.cpu <= fast) {
-        first_reject = i;
-        break;
-      }
-    }
+                                         seconds(limit) + " limit");
+    if (v == verdict::AC) continue;
+    possible.emplace(v, test + ": " + r.message);
+    if (r.cpu <= fast) return possible;
   }
-  if (first_reject == runs.size()) possible.emplace(verdict::AC, "");
-  filed_submission f{name, std::nullopt, ""};
-  if (possible.size() > 1) {
-    f.reason = "its verdict depends on the machine's speed:";
-    for (const auto &[v, why] : possible)
-      f.reason +=
-          std::string(" ") + name_of(v) +
-          (why.empty() ? " (accepted on every other test)" : " (" + why + ")");
-    return f;
-  }
-  verdict v = possible.begin()->first;
-  const std::string &why = possible.begin()->second;
-  // A wrong answer must be fast and whole everywhere, a slow one must
-  // never crash: the folders' own rules.
+  possible.emplace(verdict::AC, "on every test");
+  return possible;
+}
+
+// What keeps a candidate from the folder of verdict `v` beyond its first
+// rejection: a wrong answer must be fast and whole on every test, a slow
+// one must never crash.
+std::optional<std::string>
+folder_rule_fault(verdict v, const std::vector<test_run> &runs,
+                  const std::vector<package_test> &tests, double limit) {
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const test_run &r = runs[i];
     bool crash = r.kind == run_kind::crashed;
-    if (v == verdict::WA &&
-        (crash || r.kind == run_kind::stopped || r.cpu > fast))
-      return {name, std::nullopt,
-              "wrong answer (" + why + "), but " + tests[i].name + ": " +
-                  (crash ? r.message : "too slow, " + seconds(r.cpu))};
+    bool slow = r.kind == run_kind::stopped || r.cpu > limit / 3;
+    if (v == verdict::WA && (crash || slow))
+      return "but " + tests[i].name + ": " +
+             (crash ? r.message
+                    : "too slow, " + seconds(r.cpu) +
+                          " within a factor of 3 "
+                          "of the " +
+                          seconds(limit) + " limit");
     if (v == verdict::TLE && crash)
-      return {name, std::nullopt,
-              "too slow (" + why + "), but crashes on " + tests[i].name + ": " +
-                  r.message};
+      return "but crashes on " + tests[i].name + ": " + r.message;
   }
-  switch (v) {
-  case verdict::AC: {
-    double slowest = 0;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-      if (runs[i].cpu >= slowest) slowest = runs[i].cpu, at = i;
-    f.verdict = package_verdict::accepted;
-    f.reason = "accepted on all " + std::to_string(runs.size()) +
-               " tests; slowest " + seconds(slowest) + " on " + tests[at].name +
-               " (limit " + limit_text(limit) + ")";
+  return std::nullopt;
+}
+
+// The reason an accepted candidate gives: its slowest run.
+std::string accepted_reason(const std::vector<test_run> &runs,
+                            const std::vector<package_test> &tests,
+                            double limit) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    if (runs[i].cpu >= runs[at].cpu) at = i;
+  return "accepted on all " + std::to_string(runs.size()) + " tests; slowest " +
+         seconds(runs[at].cpu) + " on " + tests[at].name + " (limit " +
+         seconds(limit) + ")";
+}
+
+// Where a candidate goes, from its runs at the time limit `limit`: the
+// folder of the one verdict it earns on any machine within a factor of 3
+// of this one's speed, or none (with the reason) when that could differ.
+filed_submission file_one(const std::string &name,
+                          const std::vector<test_run> &runs,
+                          const std::vector<package_test> &tests, double limit,
+                          double margin) {
+  auto possible = possible_verdicts(runs, tests, limit, margin);
+  filed_submission f{name, std::nullopt, ""};
+  if (possible.size() > 1) {
+    f.reason = "its verdict depends on the machine's speed: ";
+    std::string separator;
+    for (const auto &[v, why] : possible) {
+      f.reason += separator + name_of(v) + " (" + why + ")";
+      separator = " or ";
+    }
     return f;
   }
-  case verdict::WA:
-    f.verdict = package_verdict::wrong_answer;
-    f.reason = "wrong answer on " + why;
-    return f;
-  case verdict::TLE:
-    f.verdict = package_verdict::time_limit_exceeded;
-    f.reason = "too slow on " + why;
-    return f;
-  case verdict::RTE:
-    f.verdict = package_verdict::run_time_error;
-    f.reason = "run-time error on " + why;
-    return f;
-  default:
+  const auto &[v, why] = *possible.begin();
+  static const std::map<verdict, std::pair<package_verdict, const char *>>
+      folders = {
+          {verdict::AC, {package_verdict::accepted, "accepted"}},
+          {verdict::WA, {package_verdict::wrong_answer, "wrong answer"}},
+          {verdict::TLE, {package_verdict::time_limit_exceeded, "too slow"}},
+          {verdict::RTE, {package_verdict::run_time_error, "run-time error"}}};
+  auto folder = folders.find(v);
+  if (folder == folders.end()) {
     f.reason = std::string(name_of(v)) + " on " + why +
                ": no submissions folder for it";
     return f;
   }
+  const std::string earned = folder->second.second + (" on " + why);
+  if (auto fault = folder_rule_fault(v, runs, tests, limit)) {
+    f.reason = earned + ", " + *fault;
+    return f;
+  }
+  f.verdict = folder->second.first;
+  f.reason = v == verdict::AC ? accepted_reason(runs, tests, limit) : earned;
+  return f;
 }
 
 // A file name the format allows: [a-zA-Z0-9][a-zA-Z0-9_.-]*[a-zA-Z0-9].
@@ -1149,9 +1234,16 @@ bool allowed_name(const std::string &name) {
 // Builds a candidate's source, written into the build folder under its own
 // name; nullopt with `error` set when it does not build.
 std::optional<program> build_candidate(const submission_candidate &c,
+                                       std::size_t code_bytes,
                                        std::string &error) {
   if (!allowed_name(c.file_name)) {
     error = "the file name is not one the format allows";
+    return std::nullopt;
+  }
+  if (c.source.size() > code_bytes) {
+    error = std::to_string(c.source.size()) +
+            " bytes, past the code limit of " +
+            std::to_string(code_bytes / 1024) + " KiB";
     return std::nullopt;
   }
   fs::path dir = shared_build_folder() /
@@ -1184,26 +1276,6 @@ double slowest_of(const std::vector<test_run> &runs) {
   for (const auto &r : runs) slowest = std::max(slowest, r.cpu);
   return slowest;
 }
-
-// The runs the filing at `cap` still needs: those not made, and those
-// stopped below it.
-std::vector<run_task>
-missing_runs(const std::vector<std::optional<program>> &built,
-             const std::vector<std::vector<test_run>> &runs, double cap) {
-  std::vector<run_task> tasks;
-  for (std::size_t who = 0; who < built.size(); ++who) {
-    if (!built[who]) continue;
-    for (std::size_t t = 0; t < runs[who].size(); ++t) {
-      const test_run &r = runs[who][t];
-      if (!r.done || (r.kind == run_kind::stopped && r.cap < cap))
-        tasks.push_back({who, t, cap});
-    }
-  }
-  return tasks;
-}
-
-// CPU time given to the runs that set the time limit, before it is known.
-constexpr double reference_cap_seconds = 60;
 
 // ------------------------------------------------------------ mangling
 
@@ -1324,36 +1396,55 @@ bool valid_utf8(const std::string &text) {
 }
 
 const std::set<std::string> root_entries = {
-    "problem.yaml",     "problem_statement", "data",
-    "input_validators", "output_validators", "submissions",
-    "attachments",      "generators",        "include"};
+    "problem.yaml",      "problem_statement", "data",        "input_validators",
+    "output_validators", "submissions",       "attachments", "generators"};
 const std::set<std::string> text_extensions = {".yaml", ".tex", ".desc", ".cpp",
                                                ".cc",   ".cxx", ".c",    ".h",
                                                ".hpp",  ".py",  ".txt",  ".md"};
 
-// Every name under the package is one the format allows, and text files
-// are UTF-8 without a byte-order mark.
-void check_names(const fs::path &package, std::vector<std::string> &faults) {
-  for (const auto &e : fs::directory_iterator(package)) {
-    std::string name = e.path().filename().string();
-    if (!root_entries.count(name))
-      faults.push_back(name + ": not part of a package");
-  }
-  for (const auto &e : fs::recursive_directory_iterator(package)) {
-    std::string where = package_name(package, e.path());
-    if (!allowed_name(e.path().filename().string()))
-      faults.push_back(where + ": a name the format does not allow");
-    if (!e.is_regular_file()) continue;
-    std::string ext = e.path().extension().string();
-    bool text = text_extensions.count(ext) || ext == ".in" || ext == ".ans";
-    if (!text) continue;
-    std::string content = read_file(e.path());
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
-      faults.push_back(where + ": starts with a byte-order mark");
-    else if (text_extensions.count(ext) && !valid_utf8(content))
-      faults.push_back(where + ": not UTF-8");
-    if (ext == ".desc" && content.find('\n') + 1 < content.size())
-      faults.push_back(where + ": more than one line");
+// The faults of one file of the package: its name, and for a text file a
+// byte-order mark, bytes that are not UTF-8, a .desc of several lines.
+void check_file(const fs::path &package, const fs::directory_entry &e,
+                std::vector<std::string> &faults) {
+  std::string where = package_name(package, e.path());
+  if (!allowed_name(e.path().filename().string()))
+    faults.push_back(where + ": a name the format does not allow");
+  if (!e.is_regular_file()) return;
+  std::string ext = e.path().extension().string();
+  bool utf8 = text_extensions.count(ext) > 0;
+  if (!utf8 && ext != ".in" && ext != ".ans") return;
+  std::string content = read_file(e.path());
+  if (content.rfind("\xEF\xBB\xBF", 0) == 0)
+    faults.push_back(where + ": starts with a byte-order mark");
+  else if (utf8 && !valid_utf8(content))
+    faults.push_back(where + ": not UTF-8");
+  std::size_t newline = content.find('\n');
+  if (ext == ".desc" && newline != std::string::npos &&
+      newline + 1 < content.size())
+    faults.push_back(where + ": more than one line");
+}
+
+// Every name in the package's parts is one the format allows; what is not
+// part of the format is left alone, with a note.
+void check_names(const fs::path &package, package_check &check) {
+  std::vector<fs::path> entries;
+  for (const auto &e : fs::directory_iterator(package)) entries.push_back(e);
+  std::sort(entries.begin(), entries.end());
+  for (const fs::path &path : entries) {
+    std::string name = path.filename().string();
+    if (name == "include") {
+      check.faults.push_back("include/: files added to every submission are "
+                             "not handled here");
+      continue;
+    }
+    if (!root_entries.count(name)) {
+      check.notes.push_back(name + " is not part of the format, left alone");
+      continue;
+    }
+    check_file(package, fs::directory_entry(path), check.faults);
+    if (fs::is_directory(path))
+      for (const auto &e : fs::recursive_directory_iterator(path))
+        check_file(package, e, check.faults);
   }
 }
 
@@ -1458,17 +1549,42 @@ bool all_accept(const std::vector<program> &validators,
   return true;
 }
 
-harness::run_limits validation_limits(const package_config &config) {
-  harness::run_limits l;
-  l.cpu_seconds = config.validation_seconds;
-  l.wall_seconds = 2 * config.validation_seconds + 10;
-  l.address_space_bytes = config.validation_memory;
-  l.output_bytes = config.validation_output;
-  return l;
+// Inputs no problem has: binary bytes, the printable characters in a row.
+std::vector<std::pair<std::string, std::string>> junk_inputs() {
+  std::string bytes, printable;
+  for (int i = 0; i < 1024; ++i)
+    bytes += static_cast<char>((i * 151 + 7) & 255);
+  for (char c = 32; c < 127; ++c) printable += c;
+  return {{"binary junk", bytes},
+          {"the printable characters in a row", printable + "\n"}};
+}
+
+// What the input validators made of one test's input and its mangled
+// copies.
+struct input_review {
+  bool accepted = false;
+  std::string why;                 // the refusal, when not accepted
+  std::size_t mangled = 0;         // copies tried
+  std::vector<std::string> passed; // the manglings every validator accepted
+};
+
+input_review review_input(const std::vector<program> &validators,
+                          const std::string &input,
+                          const harness::run_limits &limits) {
+  input_review review;
+  review.accepted = all_accept(validators, input, limits, review.why);
+  for (const auto &[what, text] : mangled_inputs(input)) {
+    ++review.mangled;
+    std::string ignored;
+    if (all_accept(validators, text, limits, ignored))
+      review.passed.push_back(what);
+  }
+  return review;
 }
 
 // Every .in accepted by every input validator, and mangled copies of each
-// refused by one at least.
+// refused by one at least. The copies are made test by test, so that only
+// a few are held at once.
 void check_inputs(const fs::path &package, const package_config &config,
                   const std::vector<package_test> &tests, int jobs,
                   package_check &check) {
@@ -1478,39 +1594,31 @@ void check_inputs(const fs::path &package, const package_config &config,
     check.faults.push_back("input_validators/ holds no program that builds");
     return;
   }
-  struct item {
-    std::size_t test;
-    std::string what, text; // what: "" for the test itself
-  };
-  std::vector<item> items;
-  for (std::size_t t = 0; t < tests.size(); ++t) {
-    items.push_back({t, "", tests[t].input});
-    for (auto &[what, text] : mangled_inputs(tests[t].input))
-      items.push_back({t, what, text});
-  }
-  std::vector<char> accepted(items.size());
-  std::vector<std::string> why(items.size());
+  std::vector<input_review> reviews(tests.size());
   auto limits = validation_limits(config);
-  in_parallel(items.size(), jobs, [&](std::size_t i) {
-    accepted[i] = all_accept(validators, items[i].text, limits, why[i]);
+  in_parallel(tests.size(), jobs, [&](std::size_t t) {
+    reviews[t] = review_input(validators, tests[t].input, limits);
   });
-  // A mangling accepted anywhere is one fault, with the first test.
+  // A mangling accepted anywhere is one fault, naming the first test.
   std::map<std::string, std::pair<std::size_t, std::string>> lax;
-  std::size_t refused = 0, mangled = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string &test = tests[items[i].test].name;
-    if (items[i].what.empty()) {
-      if (!accepted[i])
-        check.faults.push_back("data/" + test + ".in is refused: " + why[i]);
-      continue;
-    }
+  std::size_t mangled = 0, passed = 0;
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    const input_review &r = reviews[t];
+    if (!r.accepted)
+      check.faults.push_back("data/" + tests[t].name +
+                             ".in is refused: " + r.why);
+    mangled += r.mangled;
+    passed += r.passed.size();
+    for (const std::string &what : r.passed)
+      if (lax[what].first++ == 0) lax[what].second = tests[t].name;
+  }
+  for (const auto &[what, text] : junk_inputs()) {
+    std::string ignored;
     ++mangled;
-    if (!accepted[i]) {
-      ++refused;
-      continue;
+    if (all_accept(validators, text, limits, ignored)) {
+      ++passed;
+      check.faults.push_back("the input validators accept " + what);
     }
-    auto &entry = lax[items[i].what];
-    if (entry.first++ == 0) entry.second = test;
   }
   for (const auto &[what, seen] : lax)
     check.faults.push_back("the input validators accept a copy with " + what +
@@ -1519,7 +1627,7 @@ void check_inputs(const fs::path &package, const package_config &config,
   check.notes.push_back(std::to_string(tests.size()) + " inputs accepted by " +
                         std::to_string(validators.size()) + " input validator" +
                         (validators.size() == 1 ? "" : "s") + "; " +
-                        std::to_string(refused) + " of " +
+                        std::to_string(mangled - passed) + " of " +
                         std::to_string(mangled) + " mangled copies refused");
 }
 
@@ -1542,53 +1650,112 @@ std::string changed_first_token(const std::string &answer) {
   return answer.substr(0, start) + changed + answer.substr(end);
 }
 
+// The outputs the output validator is tried on: the .ans itself, wrong
+// answers close to it, and hostile ones that must be refused, never
+// crash it.
+enum class trial_output {
+  answer,
+  changed_token,
+  empty,
+  garbage,
+  huge_number,
+  million_tokens
+};
+
+const char *trial_text(trial_output kind) {
+  static const char *const texts[] = {
+      "its .ans",      "a changed first token", "an empty output",
+      "garbage bytes", "a huge number",         "a million tokens"};
+  return texts[static_cast<int>(kind)];
+}
+
+std::string trial(trial_output kind, const std::string &answer) {
+  switch (kind) {
+  case trial_output::answer:
+    return answer;
+  case trial_output::changed_token:
+    return changed_first_token(answer);
+  case trial_output::empty:
+    return "";
+  case trial_output::garbage: {
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i)
+      bytes += static_cast<char>((i * 37 + 11) & 255);
+    return bytes;
+  }
+  case trial_output::huge_number:
+    return "1" + std::string(40, '0') + "\n";
+  case trial_output::million_tokens: {
+    std::string tokens;
+    for (int i = 0; i < 1000000; ++i) tokens += "7 ";
+    return tokens + "\n";
+  }
+  }
+  return "";
+}
+
+// The trials of each test: every answer, the close wrong ones where the
+// answer has a token, the hostile ones on the first test of each group.
+std::vector<std::pair<std::size_t, trial_output>>
+answer_trials(const std::vector<package_test> &tests) {
+  std::vector<std::pair<std::size_t, trial_output>> trials;
+  std::string group = "/";
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    trials.emplace_back(t, trial_output::answer);
+    if (words_of(tests[t].answer).empty()) continue;
+    trials.emplace_back(t, trial_output::changed_token);
+    trials.emplace_back(t, trial_output::empty);
+    std::string in_group = tests[t].name.substr(0, tests[t].name.rfind('/'));
+    if (in_group == group) continue;
+    group = in_group;
+    for (auto kind : {trial_output::garbage, trial_output::huge_number,
+                      trial_output::million_tokens})
+      trials.emplace_back(t, kind);
+  }
+  return trials;
+}
+
+// The fault of one trial, if any: an .ans not accepted, a wrong output
+// accepted or refused without a message, a judge error.
+std::optional<std::string> trial_fault(const std::string &test,
+                                       trial_output kind, const outcome &o) {
+  const std::string where = "data/" + test;
+  if (o.what == verdict::JE)
+    return where + ": judge error on " + trial_text(kind) + ": " + o.message;
+  if (kind == trial_output::answer)
+    return o.what == verdict::AC
+               ? std::nullopt
+               : std::optional<std::string>(
+                     where + ".ans is not accepted as an answer: " + o.message);
+  if (o.what == verdict::AC)
+    return where + ": " + trial_text(kind) + " is accepted";
+  if (o.message.empty())
+    return where + ": " + trial_text(kind) + " is refused without a message";
+  return std::nullopt;
+}
+
 // The output validator (or the default comparison) accepts every .ans and
-// refuses a wrong answer with a message.
+// refuses wrong and hostile outputs with a message.
 void check_answers(const std::vector<package_test> &tests,
                    const answer_judge &judge, int jobs, package_check &check) {
-  struct item {
-    std::size_t test;
-    std::string what, output; // what: "" for the .ans itself
-  };
-  std::vector<item> items;
-  for (std::size_t t = 0; t < tests.size(); ++t) {
-    const std::string &ans = tests[t].answer;
-    items.push_back({t, "", ans});
-    if (!words_of(ans).empty()) {
-      items.push_back({t, "a changed first token", changed_first_token(ans)});
-      items.push_back({t, "an empty output", ""});
-    }
-  }
-  std::vector<outcome> outcomes(items.size());
-  in_parallel(items.size(), jobs, [&](std::size_t i) {
-    outcomes[i] = judge.check(tests[items[i].test], items[i].output);
+  auto trials = answer_trials(tests);
+  std::vector<outcome> outcomes(trials.size());
+  in_parallel(trials.size(), jobs, [&](std::size_t i) {
+    const package_test &test = tests[trials[i].first];
+    outcomes[i] = judge.check(test, trial(trials[i].second, test.answer));
   });
-  std::size_t wrong = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string where = "data/" + tests[items[i].test].name;
-    const outcome &o = outcomes[i];
-    const std::string &what = items[i].what;
-    if (o.what == verdict::JE)
-      check.faults.push_back(where + ": judge error on " +
-                             (what.empty() ? "its .ans" : what) + ": " +
-                             o.message);
-    else if (what.empty() && o.what != verdict::AC)
-      check.faults.push_back(where +
-                             ".ans is not accepted as an answer: " + o.message);
-    else if (!what.empty() && o.what == verdict::AC)
-      check.faults.push_back(where + ": " + what + " is accepted");
-    else if (!what.empty() && o.message.empty())
-      check.faults.push_back(where + ": " + what +
-                             " is refused without a message");
-    else if (!what.empty())
-      ++wrong;
-  }
+  std::size_t faults = check.faults.size();
+  for (std::size_t i = 0; i < trials.size(); ++i)
+    if (auto fault = trial_fault(tests[trials[i].first].name, trials[i].second,
+                                 outcomes[i]))
+      check.faults.push_back(*fault);
   check.notes.push_back(std::string(judge.custom() ? "the output validator"
                                                    : "the default "
                                                      "comparison") +
-                        " accepts all " + std::to_string(tests.size()) +
-                        " .ans files and " + "refuses " +
-                        std::to_string(wrong) + " wrong answers");
+                        " tried on " + std::to_string(trials.size()) +
+                        " outputs (every .ans, wrong and hostile ones): " +
+                        std::to_string(check.faults.size() - faults) +
+                        " faults");
 }
 
 // ------------------------------------------------------ submission checks
@@ -1604,14 +1771,29 @@ verdict_of_runs(const std::vector<test_run> &runs, double limit) {
   return {verdict::AC, runs.size()};
 }
 
-void check_submissions(const fs::path &package, const package_config &config,
-                       const std::vector<package_test> &tests,
-                       const answer_judge &judge, int jobs,
-                       package_check &check) {
-  auto subs = collect_submissions(package, config, check.faults);
-  const std::size_t n = subs.size();
-  std::vector<std::optional<program>> built(n);
-  in_parallel(n, jobs, [&](std::size_t i) {
+// The fault of a submission whose verdict at `limit` is not its folder's.
+std::optional<std::string> verdict_fault(const package_submission &sub,
+                                         const std::vector<test_run> &runs,
+                                         const std::vector<package_test> &tests,
+                                         double limit) {
+  auto [v, at] = verdict_of_runs(runs, limit);
+  if (v == sub.expected) return std::nullopt;
+  std::string where;
+  if (at < tests.size())
+    where = " on " + tests[at].name +
+            (runs[at].message.empty() ? "" : ": " + runs[at].message) + " (" +
+            seconds(runs[at].cpu) + ")";
+  return sub.name + ": " + name_of(v) + " at the " + seconds(limit) + " limit" +
+         where + ", not " + name_of(sub.expected);
+}
+
+// Builds the submissions as the judges do; a failure is a fault.
+std::vector<std::optional<program>>
+build_submissions(const std::vector<package_submission> &subs, int jobs,
+                  std::vector<std::string> &faults) {
+  std::vector<std::optional<program>> built(subs.size());
+  std::vector<std::string> errors(subs.size());
+  in_parallel(subs.size(), jobs, [&](std::size_t i) {
     try {
       if (fs::is_directory(subs[i].path) && fs::exists(subs[i].path / "build"))
         throw package_error(subs[i].name +
@@ -1619,50 +1801,48 @@ void check_submissions(const fs::path &package, const package_config &config,
       built[i] =
           build_by_extension(subs[i].path, shared_build_folder(), subs[i].name);
     } catch (const std::exception &e) {
-      std::string what = one_line(e.what());
-      static std::mutex lock;
-      std::lock_guard<std::mutex> hold(lock);
-      check.faults.push_back(what);
+      errors[i] = one_line(e.what());
     }
   });
+  for (const auto &e : errors)
+    if (!e.empty()) faults.push_back(e);
+  return built;
+}
+
+// Every submission earns its folder's verdict at the time limit the
+// accepted ones give and at that limit times the safety margin.
+void check_submissions(const fs::path &package, const package_config &config,
+                       const std::vector<package_test> &tests,
+                       const answer_judge &judge, int jobs,
+                       package_check &check) {
+  auto subs = collect_submissions(package, config, check.faults);
+  const std::size_t n = subs.size();
   judging_limits l{config.time_multiplier, config.time_safety_margin,
                    config.memory_bytes, config.output_bytes};
-  std::vector<std::vector<test_run>> runs(n,
-                                          std::vector<test_run>(tests.size()));
-  std::vector<std::optional<program>> accepted(n);
+  run_table table(build_submissions(subs, jobs, check.faults), tests, judge, l,
+                  jobs);
+  std::vector<bool> accepted(n);
   for (std::size_t i = 0; i < n; ++i)
-    if (subs[i].expected == verdict::AC) accepted[i] = built[i];
-  run_tasks(missing_runs(accepted, runs, reference_cap_seconds), built, tests,
-            judge, l, jobs, runs);
+    accepted[i] = subs[i].expected == verdict::AC;
+  table.complete(accepted, reference_cap_seconds);
   double slowest = 0;
-  std::string slowest_where;
+  std::string slowest_where = "none";
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t t = 0; accepted[i] && t < tests.size(); ++t)
-      if (runs[i][t].kind != run_kind::stopped && runs[i][t].cpu >= slowest) {
-        slowest = runs[i][t].cpu;
-        slowest_where = subs[i].name + " on " + tests[t].name;
-      }
+    for (std::size_t t = 0; accepted[i] && table.built(i) && t < tests.size();
+         ++t) {
+      const test_run &r = table.runs(i)[t];
+      if (r.kind == run_kind::stopped || r.cpu < slowest) continue;
+      slowest = r.cpu;
+      slowest_where = subs[i].name + " on " + tests[t].name;
+    }
   const double limit = time_limit_of(slowest, l.multiplier);
   const double high = limit * l.margin;
-  run_tasks(missing_runs(built, runs, high), built, tests, judge, l, jobs,
-            runs);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!built[i]) continue;
-    for (double at : {limit, high}) {
-      auto [v, test] = verdict_of_runs(runs[i], at);
-      if (v == subs[i].expected) continue;
-      std::string why = test < tests.size()
-                            ? " on " + tests[test].name +
-                                  (runs[i][test].message.empty()
-                                       ? ""
-                                       : ": " + runs[i][test].message) +
-                                  " (" + seconds(runs[i][test].cpu) + ")"
-                            : "";
-      check.faults.push_back(subs[i].name + ": " + name_of(v) + " at the " +
-                             seconds(at) + " limit" + why + ", not " +
-                             name_of(subs[i].expected));
-    }
-  }
+  table.complete(std::vector<bool>(n, true), high);
+  for (std::size_t i = 0; i < n; ++i)
+    for (double at : {limit, high})
+      if (table.built(i))
+        if (auto fault = verdict_fault(subs[i], table.runs(i), tests, at))
+          check.faults.push_back(*fault);
   check.notes.push_back("time limit " + seconds(limit) + " (" +
                         seconds(slowest) + " slowest accepted run, " +
                         slowest_where + ", times " + number_text(l.multiplier) +
@@ -1671,85 +1851,61 @@ void check_submissions(const fs::path &package, const package_config &config,
                         std::to_string(tests.size()) + " tests");
 }
 
-} // namespace
+std::string faults_text(const std::vector<std::string> &faults) {
+  std::string text;
+  for (const auto &f : faults) text += (text.empty() ? "" : "; ") + f;
+  return text;
+}
 
-// ---------------------------------------------------------- public API
-
-filing file_submissions(const fs::path &package_dir,
-                        const std::vector<submission_candidate> &candidates,
-                        const package_limits &limits, int jobs) {
-  std::vector<std::string> faults;
-  package_config config = read_config(package_dir, faults);
-  auto tests = collect_tests(package_dir, faults);
-  if (!faults.empty())
-    throw package_error(package_dir.string() + ": " + faults.front());
-  judging_limits l{static_cast<double>(limits.time_multiplier),
-                   static_cast<double>(limits.time_safety_margin),
-                   static_cast<std::size_t>(limits.memory_mib) * mib,
-                   static_cast<std::size_t>(limits.output_mib) * mib};
-  scratch_folder scratch;
-  answer_judge judge = make_answer_judge(package_dir, config, scratch);
-
+// Files every candidate at the limit the accepted ones give. Accepted
+// candidates that do not set the limit (slow revisions) count for it as
+// well, since a verifier takes every accepted submission: the limit grows
+// until the accepted set does not, and stopped runs are made again with
+// room for the larger limit.
+filing settle_filing(const std::vector<submission_candidate> &candidates,
+                     const std::vector<std::string> &build_errors,
+                     const std::vector<package_test> &tests, run_table &table,
+                     double margin, double multiplier,
+                     std::set<std::size_t> accepted) {
   const std::size_t n = candidates.size();
-  std::vector<std::optional<program>> built(n);
-  std::vector<std::string> build_errors(n);
-  in_parallel(n, jobs, [&](std::size_t i) {
-    built[i] = build_candidate(candidates[i], build_errors[i]);
-  });
-  std::vector<std::vector<test_run>> runs(n,
-                                          std::vector<test_run>(tests.size()));
-
-  // The runs that set the time limit come first, with room to spare.
-  std::vector<std::optional<program>> setters(n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (candidates[i].sets_time_limit) setters[i] = built[i];
-  run_tasks(missing_runs(setters, runs, reference_cap_seconds), built, tests,
-            judge, l, jobs, runs);
-  std::set<std::size_t> accepted;
-  for (std::size_t i = 0; i < n; ++i)
-    if (setters[i] && accepted_everywhere(runs[i])) accepted.insert(i);
-  if (accepted.empty())
-    throw package_error(
-        "no candidate that sets the time limit is accepted on every test");
-
-  // Accepted candidates that do not set it (slow revisions) still count
-  // for it, as a verifier takes every accepted submission: the limit grows
-  // until the accepted set no longer does.
   filing result;
   while (true) {
     double slowest = 0;
     for (std::size_t i : accepted)
-      slowest = std::max(slowest, slowest_of(runs[i]));
-    result.time_limit_seconds = time_limit_of(slowest, l.multiplier);
+      slowest = std::max(slowest, slowest_of(table.runs(i)));
+    result.time_limit_seconds = time_limit_of(slowest, multiplier);
     const double limit = result.time_limit_seconds;
-    run_tasks(missing_runs(built, runs, 3 * l.margin * limit), built, tests,
-              judge, l, jobs, runs);
+    table.complete(std::vector<bool>(n, true), 3 * margin * limit);
     result.submissions.clear();
     std::set<std::size_t> now = accepted;
     for (std::size_t i = 0; i < n; ++i) {
-      if (!built[i]) {
-        result.submissions.push_back({candidates[i].file_name, std::nullopt,
-                                      "does not build: " + build_errors[i]});
+      const std::string &name = candidates[i].file_name;
+      if (!table.built(i)) {
+        result.submissions.push_back(
+            {name, std::nullopt, "does not build: " + build_errors[i]});
         continue;
       }
       result.submissions.push_back(
-          file_one(candidates[i].file_name, runs[i], tests, limit, l.margin));
+          file_one(name, table.runs(i), tests, limit, margin));
       if (result.submissions.back().verdict == package_verdict::accepted)
         now.insert(i);
     }
-    if (now == accepted) break;
+    if (now == accepted) return result;
     accepted = std::move(now);
   }
-  return result;
 }
+
+} // namespace
+
+// ---------------------------------------------------------- public API
 
 fs::path build_program(const fs::path &source, const fs::path &work_dir) {
   fs::create_directories(work_dir);
-  std::vector<fs::path> files = {fs::absolute(source)};
+  std::vector<fs::path> files = {source};
   fs::path binary =
       work_dir /
-      ("cpp-" + build_key(source.parent_path(), files,
-                          joined(cpp_line_head) + joined(cpp_line_tail)));
+      ("cpp-" +
+       build_key({}, files, joined(cpp_line_head) + joined(cpp_line_tail)));
   compile(cpp_line_head, cpp_line_tail, files, binary,
           source.filename().string());
   return binary;
@@ -1767,6 +1923,43 @@ std::string folder_of(package_verdict verdict) {
     return "run_time_error";
   }
   return "";
+}
+
+filing file_submissions(const fs::path &package_dir,
+                        const std::vector<submission_candidate> &candidates,
+                        const package_limits &limits, int jobs) {
+  std::vector<std::string> faults;
+  package_config config = read_config(package_dir, faults);
+  auto tests = collect_tests(package_dir, faults);
+  if (!faults.empty())
+    throw package_error(package_dir.string() + ": " + faults_text(faults));
+  judging_limits l{static_cast<double>(limits.time_multiplier),
+                   static_cast<double>(limits.time_safety_margin),
+                   static_cast<std::size_t>(limits.memory_mib) * mib,
+                   static_cast<std::size_t>(limits.output_mib) * mib};
+  scratch_folder scratch;
+  answer_judge judge = make_answer_judge(package_dir, config, scratch);
+  const std::size_t n = candidates.size();
+  std::vector<std::optional<program>> built(n);
+  std::vector<std::string> build_errors(n);
+  in_parallel(n, jobs, [&](std::size_t i) {
+    built[i] =
+        build_candidate(candidates[i], config.code_bytes, build_errors[i]);
+  });
+  run_table table(std::move(built), tests, judge, l, jobs);
+  std::vector<bool> setters(n);
+  for (std::size_t i = 0; i < n; ++i)
+    setters[i] = candidates[i].sets_time_limit;
+  table.complete(setters, reference_cap_seconds);
+  std::set<std::size_t> accepted;
+  for (std::size_t i = 0; i < n; ++i)
+    if (setters[i] && table.built(i) && accepted_everywhere(table.runs(i)))
+      accepted.insert(i);
+  if (accepted.empty())
+    throw package_error(
+        "no candidate that sets the time limit is accepted on every test");
+  return settle_filing(candidates, build_errors, tests, table, l.margin,
+                       l.multiplier, accepted);
 }
 
 } // namespace judge
@@ -1825,7 +2018,7 @@ package_check check_package(const fs::path &package_dir, int jobs) {
                      " is not lower-case letters and digits only");
   try {
     package_config config = read_config(dir, faults);
-    check_names(dir, faults);
+    check_names(dir, check);
     check_statement(dir, faults);
     auto tests = collect_tests(dir, faults);
     if (!tests.empty()) {

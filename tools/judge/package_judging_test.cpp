@@ -192,7 +192,7 @@ TEST(PackageCheck, PassesWithTheDefaultComparison) {
                "validation: default");
   auto check = judge::check_package(copy.dir(), 4);
   EXPECT_TRUE(check.passed()) << joined(check.faults);
-  EXPECT_NE(joined(check.notes).find("the default comparison accepts"),
+  EXPECT_NE(joined(check.notes).find("the default comparison tried on"),
             std::string::npos);
 }
 
