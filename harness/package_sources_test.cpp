@@ -130,7 +130,8 @@ TEST(PackageSources, EveryTextStandsAloneWithoutPathsWithinTheCodeLimit) {
     EXPECT_EQ(f.name, s.name + ".cpp");
     // Every line keeps its source name: an assertion report names the
     // entry source as the built solver's does.
-    EXPECT_EQ(f.text.rfind("#line 1 \"" + s.name + ".cpp\"\n", 0), 0u);
+    EXPECT_NE(f.text.find("\n#line 1 \"" + s.name + ".cpp\"\n"),
+              std::string::npos);
   }
   for (const auto &p : harness::problem_names()) {
     EXPECT_EQ(harness::input_validator_source(p).name, p + "_validator.cpp");
@@ -535,8 +536,8 @@ TEST_F(OutputValidators, ReadAHugeLineWithBoundedMemory) {
   }
 }
 
-// A missing argument or an unreadable answer file is the judge's fault,
-// never a verdict.
+// A missing argument, a missing answer file or one the check cannot read
+// is the judge's fault, never a verdict.
 TEST_F(OutputValidators, ReportTheirOwnFaultsAsJudgeErrors) {
   for (const auto &p : checked_problems) {
     if (!binaries_.count(p)) continue;
@@ -547,6 +548,12 @@ TEST_F(OutputValidators, ReportTheirOwnFaultsAsJudgeErrors) {
                               (work_dir() / "none.ans").string(),
                               work_dir().string() + "/"},
                              "1\n", 30);
+    EXPECT_TRUE(r.status != 42 && r.status != 43 && r.status != 0) << p;
+    const fs::path garbled = work_dir() / "empty.ans"; // a case has an answer
+    write_file(garbled, "");
+    r = harness::run_program({bin, input_file(p).string(), garbled.string(),
+                              work_dir().string() + "/"},
+                             answer(p), 30);
     EXPECT_TRUE(r.status != 42 && r.status != 43 && r.status != 0) << p;
   }
 }

@@ -76,6 +76,11 @@ struct expander {
 
 expansion expand(const std::filesystem::path &root, const std::string &entry) {
   expander e{root, folder_of(entry), {entry}, {}};
+  e.out.text = "// " + entry +
+               " as one self-contained file: each project header is\n"
+               "// inlined where it is first included, and the #line "
+               "markers keep the\n// original file names and line numbers "
+               "in messages.\n";
   e.line_marker(1, entry);
   e.add(entry, false);
   return std::move(e.out);
