@@ -39,7 +39,8 @@ TEST_F(SourceBundle, InlinesEachHeaderOnceAndKeepsLineNumbers) {
   write("app/part.hpp",
         "#pragma once\n#include \"lib/base.hpp\"\nint part();\n");
   write("app/main.cpp", "#include <cstdio>\n#include \"app/part.hpp\"\n"
-                        "#include \"lib/base.hpp\"\nint main() {}\n");
+                        "  #  include \"lib/base.hpp\" // again\n"
+                        "// #include \"lib/none.hpp\"\nint main() {}\n");
   const auto e = source_bundle::expand(root_, "app/main.cpp");
   const std::string heading =
       "// app/main.cpp as one self-contained file: each project header is\n"
@@ -57,6 +58,7 @@ TEST_F(SourceBundle, InlinesEachHeaderOnceAndKeepsLineNumbers) {
                               "int part();\n"
                               "#line 3 \"main.cpp\"\n"
                               "\n"
+                              "// #include \"lib/none.hpp\"\n"
                               "int main() {}\n");
   EXPECT_EQ(e.files, (std::vector<std::string>{"app/main.cpp", "app/part.hpp",
                                                "lib/base.hpp"}));
