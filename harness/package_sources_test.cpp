@@ -16,6 +16,7 @@
 #include "harness/checkers.hpp"
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
+#include "harness/problems/ships.hpp"
 #include "harness/process.hpp"
 #include "harness/solver_run.hpp"
 
@@ -130,7 +131,8 @@ TEST(PackageSources, EveryTextStandsAloneWithoutPathsWithinTheCodeLimit) {
     EXPECT_EQ(f.name, s.name + ".cpp");
     // Every line keeps its source name: an assertion report names the
     // entry source as the built solver's does.
-    EXPECT_EQ(f.text.rfind("#line 1 \"" + s.name + ".cpp\"\n", 0), 0u);
+    EXPECT_NE(f.text.find("\n#line 1 \"" + s.name + ".cpp\"\n"),
+              std::string::npos);
   }
   for (const auto &p : harness::problem_names()) {
     EXPECT_EQ(harness::input_validator_source(p).name, p + "_validator.cpp");
@@ -196,6 +198,54 @@ TEST(PackageSolversAll, AnswerAsTheBuiltSolvers) {
   std::vector<std::string> all;
   for (const auto &s : harness::manifest()) all.push_back(s.name);
   expect_same_runs(all);
+}
+
+// Whether the two ship families may count `input` differently: a cell
+// other than '.', 'o' and 'x' is open to the column family and required
+// to the cell family.
+bool ship_families_differ(const std::string &input) {
+  const auto f = harness::ships::parse_field(input);
+  if (!f) return true;
+  for (const auto &row : f->rows)
+    for (std::size_t c = 0; c < row.size() && c < std::size_t(f->w); ++c)
+      if (row[c] != '.' && row[c] != 'o' && row[c] != 'x') return true;
+  return false;
+}
+
+// The problems without a checker are judged by the default comparison
+// (tokens, letters in any case): on every test of the reference's family
+// that another family's reference or alternative answers at all, its
+// answer passes it against the reference's ("Yes" for "YES" included),
+// where the families are documented to agree.
+TEST(PackageSolversAll, TheDefaultComparisonAcceptsEveryRightAnswer) {
+  for (const auto &p : harness::problem_names()) {
+    if (checked_problems.count(p)) continue;
+    const auto ref = harness::reference_of(p);
+    std::vector<std::string> inputs;
+    for (auto group : {harness::sample_tests(p, ref.family),
+                       harness::fixed_tests(p, ref.family),
+                       harness::random_tests(p, ref.family, 2, 1)})
+      for (const auto &t : group) inputs.push_back(t.input);
+    for (const auto &s : harness::solvers_of(p)) {
+      if (s.name == ref.name || (s.role != harness::role::reference &&
+                                 s.role != harness::role::alternative))
+        continue;
+      for (const auto &input : inputs) {
+        const auto got =
+            harness::run_program(harness::solver_path(s.name), input);
+        if (got.status != 0) continue; // outside its family's domain
+        if (p == "ships" && s.family != ref.family &&
+            ship_families_differ(input))
+          continue;
+        const auto want =
+            harness::run_program(harness::solver_path(ref.name), input);
+        const auto verdict = harness::compare_tokens(want.out, got.out);
+        EXPECT_TRUE(verdict.accepted)
+            << s.name << ": " << verdict.message << " on\n"
+            << input;
+      }
+    }
+  }
 }
 
 // --- the input validators ---------------------------------------------------
@@ -535,8 +585,8 @@ TEST_F(OutputValidators, ReadAHugeLineWithBoundedMemory) {
   }
 }
 
-// A missing argument or an unreadable answer file is the judge's fault,
-// never a verdict.
+// A missing argument, a missing answer file or one the check cannot read
+// is the judge's fault, never a verdict.
 TEST_F(OutputValidators, ReportTheirOwnFaultsAsJudgeErrors) {
   for (const auto &p : checked_problems) {
     if (!binaries_.count(p)) continue;
@@ -547,6 +597,12 @@ TEST_F(OutputValidators, ReportTheirOwnFaultsAsJudgeErrors) {
                               (work_dir() / "none.ans").string(),
                               work_dir().string() + "/"},
                              "1\n", 30);
+    EXPECT_TRUE(r.status != 42 && r.status != 43 && r.status != 0) << p;
+    const fs::path garbled = work_dir() / "empty.ans"; // a case has an answer
+    write_file(garbled, "");
+    r = harness::run_program({bin, input_file(p).string(), garbled.string(),
+                              work_dir().string() + "/"},
+                             answer(p), 30);
     EXPECT_TRUE(r.status != 42 && r.status != 43 && r.status != 0) << p;
   }
 }

@@ -37,6 +37,10 @@ struct answer_token {
 
 namespace property_checks {
 
+// The fault of an expected answer (or input) the checker cannot read: the
+// judge's own fault, which an output validator reports as such.
+inline const std::string malformed_answer = "the expected answer is malformed";
+
 inline check_result reject(std::string message) {
   return {false, std::move(message)};
 }
@@ -206,7 +210,7 @@ check_result check_chains(const std::string &input, Expected &expected,
   const std::int64_t n = static_cast<std::int64_t>(segments.size());
   token_reader want{expected};
   auto minimum = want.number("the expected chain count");
-  if (!minimum) return reject("the expected answer is malformed");
+  if (!minimum) return reject(malformed_answer);
   token_reader got{actual};
   bool all_kept = true;
   auto chains = read_chains(got, n, all_kept);
@@ -241,8 +245,7 @@ check_result check_superstring(const std::string &input, Expected &expected,
   std::vector<std::size_t> want;
   while (auto t = expected.next(static_cast<std::size_t>(-1)))
     want.push_back(t->length);
-  if (want.size() != cases.size())
-    return reject("the expected answer is malformed");
+  if (want.size() != cases.size()) return reject(malformed_answer);
   for (std::size_t c = 0; c < cases.size(); ++c) {
     const std::string name = "case " + std::to_string(c + 1) + ": ";
     const auto got = actual.next(want[c] + superstring_slack_bytes);
@@ -306,7 +309,7 @@ check_result check_centre(const std::string &input, Expected &expected,
   const auto p = weighted_centre::parse(input);
   std::string fault;
   const auto want = read_point(expected, fault);
-  if (!p || !want) return reject("the expected answer is malformed");
+  if (!p || !want) return reject(malformed_answer);
   const auto got = read_point(actual, fault);
   if (!got) return reject(fault);
   // Every optimum lies in the points' box, whose doubled coordinates fit

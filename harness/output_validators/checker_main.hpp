@@ -5,9 +5,9 @@
 // check needs it, so that no output (binary bytes, a huge line, millions of
 // tokens, nothing at all) can make the validator crash or run out of
 // memory. Exit 42: accepted; 43: wrong answer, the reason in
-// feedback_dir/judgemessage.txt. A missing argument or an unreadable
-// package file is the judge's fault: exit 1 with a message on standard
-// error.
+// feedback_dir/judgemessage.txt. A missing argument, an unreadable package
+// file or an answer file the check cannot read is the judge's fault: exit
+// 1 with a message on standard error.
 #pragma once
 
 #include <cstdio>
@@ -112,6 +112,8 @@ template <class Check> int run(int argc, char **argv, Check &&check) {
     check_result result = check(input, answer, output);
     if (output.failed()) judge_error("cannot read the output");
     if (result.accepted) return accepted_status;
+    if (result.message == property_checks::malformed_answer)
+      judge_error(result.message);
     std::string dir = argv[3];
     if (!dir.empty() && dir.back() != '/') dir += '/';
     std::FILE *message = std::fopen((dir + "judgemessage.txt").c_str(), "w");

@@ -1,8 +1,9 @@
 #include "tools/source_bundle/source_bundle.hpp"
 
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace source_bundle {
 
@@ -14,6 +15,41 @@ std::string read_file(const std::filesystem::path &path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A preprocessor line "# WORD REST": REST when `line` is one for WORD.
+std::optional<std::string_view> directive(std::string_view line,
+                                          std::string_view word) {
+  auto skip_blanks = [&] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+      line.remove_prefix(1);
+  };
+  skip_blanks();
+  if (line.empty() || line.front() != '#') return std::nullopt;
+  line.remove_prefix(1);
+  skip_blanks();
+  if (line.substr(0, word.size()) != word) return std::nullopt;
+  line.remove_prefix(word.size());
+  if (!line.empty() && line.front() != ' ' && line.front() != '\t' &&
+      line.front() != '"')
+    return std::nullopt;
+  skip_blanks();
+  return line;
+}
+
+// The header of `#include "dir/x.hpp"`, if `line` is such an include.
+std::optional<std::string> project_include(std::string_view line) {
+  auto rest = directive(line, "include");
+  if (!rest || rest->empty() || rest->front() != '"') return std::nullopt;
+  const auto close = rest->find('"', 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return std::string(rest->substr(1, close - 1));
+}
+
+bool pragma_once(std::string_view line) {
+  auto rest = directive(line, "pragma");
+  if (!rest || rest->substr(0, 4) != "once") return false;
+  return rest->find_first_not_of(" \t", 4) == std::string_view::npos;
 }
 
 // The folder of a path relative to the root, with its slash ("trees/").
@@ -41,20 +77,17 @@ struct expander {
   }
 
   void add(const std::string &file, bool header) {
-    static const std::regex project_include(
-        R"re(\s*#\s*include\s*"([^"]+)".*)re");
-    static const std::regex pragma_once(R"(\s*#\s*pragma\s+once\s*)");
     out.files.push_back(file);
     std::istringstream in(read_file(root / file));
     int number = 0;
     for (std::string line; std::getline(in, line);) {
       ++number;
-      std::smatch match;
-      if (header && std::regex_match(line, pragma_once)) {
+      if (header && pragma_once(line)) {
         out.text += "\n";
-      } else if (std::regex_match(line, match, project_include)) {
-        const std::string included = match[1].str();
-        if (included.find("..") != std::string::npos || included.front() == '/')
+      } else if (auto include = project_include(line)) {
+        const std::string &included = *include;
+        if (included.empty() || included.find("..") != std::string::npos ||
+            included.front() == '/')
           throw bundle_error(file + ":" + std::to_string(number) +
                              ": include \"" + included +
                              "\" is not under the source root");
@@ -76,6 +109,11 @@ struct expander {
 
 expansion expand(const std::filesystem::path &root, const std::string &entry) {
   expander e{root, folder_of(entry), {entry}, {}};
+  e.out.text = "// " + entry +
+               " as one self-contained file: each project header is\n"
+               "// inlined where it is first included, and the #line "
+               "markers keep the\n// original file names and line numbers "
+               "in messages.\n";
   e.line_marker(1, entry);
   e.add(entry, false);
   return std::move(e.out);

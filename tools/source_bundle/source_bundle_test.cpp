@@ -39,21 +39,27 @@ TEST_F(SourceBundle, InlinesEachHeaderOnceAndKeepsLineNumbers) {
   write("app/part.hpp",
         "#pragma once\n#include \"lib/base.hpp\"\nint part();\n");
   write("app/main.cpp", "#include <cstdio>\n#include \"app/part.hpp\"\n"
-                        "#include \"lib/base.hpp\"\nint main() {}\n");
+                        "  #  include \"lib/base.hpp\" // again\n"
+                        "// #include \"lib/none.hpp\"\nint main() {}\n");
   const auto e = source_bundle::expand(root_, "app/main.cpp");
-  EXPECT_EQ(e.text, "#line 1 \"main.cpp\"\n"
-                    "#include <cstdio>\n"
-                    "#line 1 \"part.hpp\"\n"
-                    "\n"
-                    "#line 1 \"lib/base.hpp\"\n"
-                    "\n"
-                    "#include <vector>\n"
-                    "int base();\n"
-                    "#line 3 \"part.hpp\"\n"
-                    "int part();\n"
-                    "#line 3 \"main.cpp\"\n"
-                    "\n"
-                    "int main() {}\n");
+  const std::string heading =
+      "// app/main.cpp as one self-contained file: each project header is\n"
+      "// inlined where it is first included, and the #line markers keep "
+      "the\n// original file names and line numbers in messages.\n";
+  EXPECT_EQ(e.text, heading + "#line 1 \"main.cpp\"\n"
+                              "#include <cstdio>\n"
+                              "#line 1 \"part.hpp\"\n"
+                              "\n"
+                              "#line 1 \"lib/base.hpp\"\n"
+                              "\n"
+                              "#include <vector>\n"
+                              "int base();\n"
+                              "#line 3 \"part.hpp\"\n"
+                              "int part();\n"
+                              "#line 3 \"main.cpp\"\n"
+                              "\n"
+                              "// #include \"lib/none.hpp\"\n"
+                              "int main() {}\n");
   EXPECT_EQ(e.files, (std::vector<std::string>{"app/main.cpp", "app/part.hpp",
                                                "lib/base.hpp"}));
 }
