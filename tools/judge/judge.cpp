@@ -278,11 +278,12 @@ int check_mode(const judge::options &opt) {
         std::printf("%s: %s\n", name.c_str(), note.c_str());
       for (const auto &fault : checked.faults)
         std::printf("%s: fault: %s\n", name.c_str(), fault.c_str());
-      std::printf(
-          "%s: %s\n", name.c_str(),
-          checked.passed()
-              ? "the package passes"
-              : (std::to_string(checked.faults.size()) + " faults").c_str());
+      std::printf("%s: %s\n", name.c_str(),
+                  checked.passed()
+                      ? "the package passes"
+                      : (std::to_string(checked.faults.size()) +
+                         (checked.faults.size() == 1 ? " fault" : " faults"))
+                            .c_str());
       if (!checked.passed()) status = std::max(status, 1);
     } catch (const judge::package_error &e) {
       std::printf("%s: cannot be checked: %s\n", name.c_str(), e.what());
