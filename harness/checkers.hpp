@@ -2,17 +2,15 @@
 // the truth solver's output on the same input. Problems with one right
 // answer compare tokens (or bytes, when strict); problems with many right
 // answers check the properties of the answer instead, and every checker
-// names the first fault it finds.
+// names the first fault it finds. The property checks are
+// harness/property_checks.hpp, which the exported output validators share.
 #pragma once
 
 #include <string>
 
-namespace harness {
+#include "harness/check_result.hpp"
 
-struct check_result {
-  bool accepted = true;
-  std::string message; // the first fault: "token 3: expected 7, got 8"
-};
+namespace harness {
 
 // Token by token: any run of whitespace is one separator, a missing final
 // newline is fine, letters compare without case (YES = yes); extra or

@@ -16,19 +16,23 @@ struct source_file {
   std::string text;
 };
 
-// The solver's entry source with every project header inlined once.
-// Throws std::invalid_argument for a solver the manifest does not list.
+// The solver's entry source with every project header inlined once
+// ("fleet_count.cpp"). Throws std::invalid_argument for a solver the
+// manifest does not list.
 source_file solver_source(const std::string &solver);
 
-// The problem's input validator: exit 42 for an input of the exact format
-// the judge's tests use (within the problem's limits), 43 with a one-line
-// reason on standard error otherwise.
+// The problem's input validator ("ships_validator.cpp"): exit 42 for an
+// input of the exact format the judge's tests use (within the limits of the
+// problem's reference solver), 43 with a one-line reason on standard error
+// otherwise. This and output_validator_source throw std::invalid_argument
+// for a problem the manifest does not list.
 source_file input_validator_source(const std::string &problem);
 
-// The problem's property checker as an output validator (checker input
-// answer feedback_dir/ < output; 42 accepted, 43 wrong, the reason in
-// feedback_dir/judgemessage.txt), or nullopt for a problem whose answers
-// the default token comparison judges.
+// The problem's property checker as an output validator
+// ("superstring_checker.cpp"): checker input answer feedback_dir/ < output;
+// 42 accepted, 43 wrong, the reason in feedback_dir/judgemessage.txt; the
+// answer file is the reference's output. nullopt for a problem whose
+// answers the default token comparison judges.
 std::optional<source_file> output_validator_source(const std::string &problem);
 
 } // namespace harness

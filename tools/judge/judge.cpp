@@ -1,4 +1,6 @@
 // judge PROBLEM [OPTION...] -- COMMAND [ARG...]
+// judge --export DIR [--problems P,P...]
+// judge --check-package DIR
 // judge --list | --help
 //
 // Judges a program of one's own on a problem's tests, as a contest judge
@@ -11,9 +13,15 @@
 // group are run, so that every failure is counted. A failing random test is
 // shrunk to a small input that still fails the same way. Exit status 0 when
 // every test is AC, 1 when one is not, 2 on a usage or judge error.
+//
+// --export writes every problem (or those --problems names) as a contest
+// problem package (tools/judge/export.hpp); --check-package checks such a
+// package, or each package in a folder of them: exit 0 when all pass, 1
+// when one has a fault, 2 when one cannot be checked.
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +35,9 @@
 #include "harness/process.hpp"
 #include "tools/judge/cache.hpp"
 #include "tools/judge/counterexample.hpp"
+#include "tools/judge/export.hpp"
 #include "tools/judge/options.hpp"
+#include "tools/judge/package_judging.hpp"
 #include "tools/judge/report.hpp"
 #include "tools/judge/run.hpp"
 
@@ -124,9 +134,10 @@ std::string list_line(const std::string &problem, const std::string &family) {
   auto members = harness::family_of(problem, family);
   auto best = harness::best_truth(members);
   char line[160];
-  std::snprintf(line, sizeof line, "%-16s %-16s %-22s %6zu %6zu %7zu %7zu\n",
-                problem.c_str(), family.c_str(),
-                best ? members[*best].name.c_str() : "-",
+  std::snprintf(line, sizeof line,
+                "%-16s %-15s %-16s %-22s %6zu %6zu %7zu %7zu\n",
+                problem.c_str(), judge::package_folder_name(problem).c_str(),
+                family.c_str(), best ? members[*best].name.c_str() : "-",
                 harness::sample_tests(problem, family).size(),
                 harness::fixed_tests(problem, family).size(),
                 harness::random_tests(problem, family, 1, 1).size() * 10,
@@ -149,8 +160,8 @@ void list_problems() {
         lines[i] = list_line(families[i].first, families[i].second);
       },
       [] {});
-  std::printf("problem          family           truth                  "
-              "sample  fixed  random  limits\n");
+  std::printf("problem          package         family           truth  "
+              "                sample  fixed  random  limits\n");
   for (const auto &line : lines) std::fputs(line.c_str(), stdout);
   std::printf("(random: with the default --cases 10 per size)\n");
 }
@@ -208,6 +219,81 @@ int judge_program(const judge::options &opt) {
   return j.total.what == judge::verdict::AC ? 0 : 1;
 }
 
+// Every solver of the chosen problems must be built beside the judge: the
+// export runs them all.
+void check_solvers_built(const std::vector<std::string> &problems,
+                         const std::string &bin_dir) {
+  for (const auto &problem : problems)
+    for (const auto &s : harness::solvers_of(problem))
+      if (access((bin_dir + "/" + s.name).c_str(), X_OK) != 0)
+        throw usage_error("solver " + s.name + " is not built (" + bin_dir +
+                          "/" + s.name + ")");
+}
+
+int export_mode(const judge::options &opt) {
+  judge::export_request request;
+  request.dir = opt.export_dir;
+  request.problems =
+      opt.problems.empty() ? harness::problem_names() : opt.problems;
+  request.bin_dir = self_dir();
+  request.jobs = opt.jobs;
+  check_solvers_built(request.problems, request.bin_dir);
+  try {
+    judge::prepare_export_dir(request.dir);
+    judge::export_packages(request, std::cout);
+  } catch (const judge::export_error &e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "judge: --export: %s\n", e.what());
+    return 2;
+  }
+  return 0;
+}
+
+// DIR itself when it holds problem.yaml, else its folders that do, sorted.
+std::vector<std::filesystem::path>
+packages_in(const std::filesystem::path &dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec))
+    throw usage_error("--check-package: " + dir.string() + " is not a folder");
+  if (fs::exists(dir / "problem.yaml", ec)) return {dir};
+  std::vector<fs::path> found;
+  for (const auto &entry : fs::directory_iterator(dir, ec))
+    if (entry.is_directory() && fs::exists(entry.path() / "problem.yaml"))
+      found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  if (found.empty())
+    throw usage_error("--check-package: " + dir.string() +
+                      " holds no problem.yaml, nor do its folders");
+  return found;
+}
+
+int check_mode(const judge::options &opt) {
+  int status = 0;
+  for (const auto &package : packages_in(opt.check_package_dir)) {
+    std::string name = package.filename().string();
+    try {
+      auto checked = judge::check_package(package, opt.jobs);
+      for (const auto &note : checked.notes)
+        std::printf("%s: %s\n", name.c_str(), note.c_str());
+      for (const auto &fault : checked.faults)
+        std::printf("%s: fault: %s\n", name.c_str(), fault.c_str());
+      std::printf("%s: %s\n", name.c_str(),
+                  checked.passed()
+                      ? "the package passes"
+                      : (std::to_string(checked.faults.size()) +
+                         (checked.faults.size() == 1 ? " fault" : " faults"))
+                            .c_str());
+      if (!checked.passed()) status = std::max(status, 1);
+    } catch (const judge::package_error &e) {
+      std::printf("%s: cannot be checked: %s\n", name.c_str(), e.what());
+      status = 2;
+    }
+    std::fflush(stdout);
+  }
+  return status;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -216,7 +302,8 @@ int main(int argc, char **argv) {
   signal(SIGPIPE, SIG_IGN);
   judge::options opt;
   try {
-    opt = judge::parse(std::vector<std::string>(argv + 1, argv + argc));
+    opt = judge::parse(std::vector<std::string>(argv + 1, argv + argc),
+                       harness::problem_names());
     if (argc > 0) opt.program = argv[0];
     if (opt.help) {
       std::cout << judge::usage_text;
@@ -226,6 +313,8 @@ int main(int argc, char **argv) {
       list_problems();
       return 0;
     }
+    if (!opt.export_dir.empty()) return export_mode(opt);
+    if (!opt.check_package_dir.empty()) return check_mode(opt);
     return judge_program(opt);
   } catch (const usage_error &e) {
     std::cerr << "judge: " << e.what() << "\n"

@@ -1,4 +1,5 @@
-// The judge's command line: judge PROBLEM [OPTION...] -- COMMAND [ARG...].
+// The judge's command line: judge PROBLEM [OPTION...] -- COMMAND [ARG...],
+// judge --export DIR [--problems P,P...] and judge --check-package DIR.
 // Every value is parsed whole and checked against its range; a bad command
 // line is a usage_error (exit status 2).
 #pragma once
@@ -46,10 +47,16 @@ struct options {
   double shrink_seconds = 60;
   std::vector<std::string> command;
   std::string program = "judge"; // how the judge was started, for reruns
+  // --export DIR: write packages (of `problems`, empty: every problem);
+  // --check-package DIR: check a package, or a folder of packages.
+  std::string export_dir, check_package_dir;
+  std::vector<std::string> problems;
 };
 
 inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
+    "       judge --export DIR [--problems P,P...] [--jobs N]\n"
+    "       judge --check-package DIR [--jobs N]\n"
     "       judge --list | --help\n"
     "Runs COMMAND (one input on standard input, the answer on standard\n"
     "output) on the tests of PROBLEM and judges every answer against the\n"
@@ -79,6 +86,10 @@ inline const char *usage_text =
     "                      ~/.cache/solvers-judge)\n"
     "  --no-cache          compute every answer afresh, keep none\n"
     "  --list              the problems, their groups and test counts\n"
+    "  --export DIR        write each problem as a contest problem package\n"
+    "                      into DIR (new or empty)\n"
+    "  --problems P,P...   the problems --export writes (default all)\n"
+    "  --check-package DIR check a package, or a folder of packages\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
@@ -148,9 +159,30 @@ inline void set_time_limit(options &opt, const std::string &text) {
       positive_number("--time-limit", number, opt.time_multiple ? 1000 : 86400);
 }
 
+// The problems named in a comma-separated list, in manifest order
+// (`known`), each once.
+inline std::vector<std::string>
+problem_list(const std::string &text, const std::vector<std::string> &known) {
+  std::vector<std::string> named;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t comma = std::min(text.find(',', start), text.size());
+    named.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  for (const auto &n : named)
+    if (std::find(known.begin(), known.end(), n) == known.end())
+      throw usage_error("--problems: unknown problem '" + n + "'");
+  std::vector<std::string> chosen;
+  for (const auto &k : known)
+    if (std::find(named.begin(), named.end(), k) != named.end())
+      chosen.push_back(k);
+  return chosen;
+}
+
 // Sets the option `name`, which takes a value, to `value`.
 inline void set_valued(options &opt, const std::string &name,
-                       const std::string &value) {
+                       const std::string &value,
+                       const std::vector<std::string> &known_problems) {
   if (name == "--groups")
     opt.groups = group_list(value);
   else if (name == "--cases")
@@ -180,6 +212,12 @@ inline void set_valued(options &opt, const std::string &name,
     opt.save_dir = value;
   else if (name == "--cache")
     opt.cache_dir = value;
+  else if (name == "--export")
+    opt.export_dir = value;
+  else if (name == "--check-package")
+    opt.check_package_dir = value;
+  else if (name == "--problems")
+    opt.problems = problem_list(value, known_problems);
   else if (name == "--shrink-seconds")
     opt.shrink_seconds = positive_number(name, value, 86400);
   else
@@ -203,8 +241,26 @@ inline bool set_flag(options &opt, const std::string &name) {
   return true;
 }
 
-// The words after the program's name.
-inline options parse(const std::vector<std::string> &args) {
+// The package modes take none of the judging options but --jobs.
+inline void check_package_mode(const options &opt,
+                               const std::vector<std::string> &seen) {
+  const char *mode = opt.export_dir.empty() ? "--check-package" : "--export";
+  if (!opt.export_dir.empty() && !opt.check_package_dir.empty())
+    throw usage_error("--export and --check-package are separate runs");
+  if (!opt.problem.empty() || !opt.command.empty())
+    throw usage_error(std::string(mode) +
+                      " takes no problem and no command (--problems "
+                      "chooses the problems to export)");
+  for (const auto &name : seen)
+    if (name != "--export" && name != "--check-package" && name != "--jobs" &&
+        !(name == "--problems" && !opt.export_dir.empty()))
+      throw usage_error(name + " does not go with " + mode);
+}
+
+// The words after the program's name; `known_problems` are the problems
+// --problems may name.
+inline options parse(const std::vector<std::string> &args,
+                     const std::vector<std::string> &known_problems = {}) {
   options opt;
   opt.jobs = default_jobs();
   std::vector<std::string> seen;
@@ -232,10 +288,16 @@ inline options parse(const std::vector<std::string> &args) {
       value = args[++i];
     else
       throw usage_error(name + " takes a value");
-    set_valued(opt, name, value);
+    set_valued(opt, name, value, known_problems);
   }
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
   if (opt.help || opt.list) return opt;
+  if (!opt.export_dir.empty() || !opt.check_package_dir.empty()) {
+    check_package_mode(opt, seen);
+    return opt;
+  }
+  if (std::find(seen.begin(), seen.end(), "--problems") != seen.end())
+    throw usage_error("--problems goes with --export");
   if (opt.problem.empty()) throw usage_error("no problem named");
   if (opt.command.empty())
     throw usage_error("no command to judge (give it after --)");

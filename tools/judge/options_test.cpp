@@ -52,4 +52,37 @@ TEST(Options, RefusesWhatItCannotTake) {
     EXPECT_THROW(parsed(args), judge::usage_error) << args[1];
 }
 
+const std::vector<std::string> known = {"ships", "trees", "removal_walk"};
+
+TEST(Options, TakesThePackageModes) {
+  auto exported = judge::parse(
+      {"--export", "out", "--problems", "removal_walk,ships,ships", "--jobs=3"},
+      known);
+  EXPECT_EQ(exported.export_dir, "out");
+  EXPECT_EQ(exported.problems, (std::vector<std::string>{
+                                   "ships", "removal_walk"})); // manifest order
+  EXPECT_EQ(exported.jobs, 3);
+  EXPECT_TRUE(judge::parse({"--export=out"}, known).problems.empty());
+  EXPECT_EQ(judge::parse({"--check-package", "pkg"}, known).check_package_dir,
+            "pkg");
+}
+
+TEST(Options, RefusesWhatThePackageModesCannotTake) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--export"},
+      {"--export", "out", "--problems", "ships,boats"},
+      {"--export", "out", "--problems", ""},
+      {"--export", "out", "--check-package", "pkg"},
+      {"--export", "out", "ships"},
+      {"--export", "out", "--", "a"},
+      {"--export", "out", "--groups", "sample"},
+      {"--check-package", "pkg", "--problems", "ships"},
+      {"--check-package", "pkg", "--strict"},
+      {"ships", "--problems", "ships", "--", "a"},
+  };
+  for (const auto &args : bad)
+    EXPECT_THROW(judge::parse(args, known), judge::usage_error)
+        << args[0] << " " << args.back();
+}
+
 } // namespace

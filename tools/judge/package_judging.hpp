@@ -11,7 +11,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "harness/checkers.hpp"
 
 namespace judge {
 
@@ -82,7 +85,25 @@ struct package_check {
 // the output validator's 42 on every accepted answer and 43 (with a
 // message) on a wrong one, and every submission earning its folder's
 // verdict.
-package_check check_package(const std::filesystem::path &package_dir,
-                            int jobs);
+package_check check_package(const std::filesystem::path &package_dir, int jobs);
+
+// The default output validator: token by token, any run of whitespace one
+// separator, letters without case; `flags` (problem.yaml's
+// validator_flags, split into words) may hold case_sensitive,
+// space_change_sensitive, and float_tolerance E (or its
+// float_absolute_tolerance / float_relative_tolerance forms), which
+// compares tokens that are numbers in the answer as floating-point values.
+// Throws package_error for any other flag.
+harness::check_result compare_by_default(const std::string &answer,
+                                         const std::string &output,
+                                         const std::vector<std::string> &flags);
+
+// Copies of a valid input that a strict input validator refuses, each with
+// what was changed ("an extra token", "a missing final newline", "a blank
+// line after the first line", "the first number past the 64-bit range",
+// "every number made huge", stray whitespace, an empty file); copies equal
+// to the input are left out.
+std::vector<std::pair<std::string, std::string>>
+mangled_inputs(const std::string &input);
 
 } // namespace judge

@@ -1,0 +1,216 @@
+// The package export's pieces that decide bytes of a package: folder and
+// file names, the UUIDs, problem.yaml, the statement's sections and its
+// conversion, the output limit, and the refusal of an export folder in use.
+#include "tools/judge/export.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "harness/judge_data.hpp"
+#include "harness/manifest.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Export, FolderNamesAreLowerCaseLettersAndDigits) {
+  EXPECT_EQ(judge::package_folder_name("removal_walk"), "removalwalk");
+  EXPECT_EQ(judge::package_folder_name("Weighted_Centre-2"), "weightedcentre2");
+  for (const auto &problem : harness::problem_names()) {
+    auto name = judge::package_folder_name(problem);
+    EXPECT_FALSE(name.empty()) << problem;
+    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"),
+              std::string::npos)
+        << name;
+  }
+}
+
+// Version 5 UUIDs in the URL namespace, as Python's uuid.uuid5 gives them;
+// the lengths straddle SHA-1's padding block boundaries (the namespace adds
+// 16 bytes: 55, 56, 63 and 64 bytes in all).
+TEST(Export, UuidsAreNameBasedVersionFive) {
+  const std::pair<std::string, const char *> cases[] = {
+      {"solvers-collection/removal_walk",
+       "28b015d2-4c4b-52ec-aa81-8e983a2cf3bd"},
+      {"", "1b4db7eb-4057-5ddf-91e0-36dec72071f5"},
+      {std::string(39, 'a'), "615eac0e-03db-567b-8580-916c1aca1cc2"},
+      {std::string(40, 'a'), "c5c985c8-6875-5a42-b6e3-2872703afed4"},
+      {std::string(47, 'a'), "60100e11-180f-59cb-911f-bdb3aa734c9d"},
+      {std::string(48, 'a'), "aa33c522-9edc-58a5-b5af-e2a12995886e"},
+      {std::string(111, 'a'), "30d5a62f-5637-5d08-92c9-88a78408222d"},
+  };
+  for (const auto &[name, uuid] : cases)
+    EXPECT_EQ(judge::name_uuid(name), uuid) << name.size();
+}
+
+TEST(Export, TestFileStemsKeepTheOrderAndTheFormatsCharacters) {
+  const std::tuple<const char *, std::size_t, const char *> cases[] = {
+      {"sample/1", 1, "01-1"},
+      {"fixed/touching-ends-do-not-chain", 12, "12-touching-ends-do-not-chain"},
+      {"random/small-10", 10, "10-small-10"},
+      {"limits/zigzag-70000", 104, "104-zigzag-70000"},
+      {"fixed/odd name!", 3, "03-odd-name"},
+      {"fixed/-", 4, "04"},
+  };
+  for (const auto &[name, position, stem] : cases)
+    EXPECT_EQ(judge::test_file_stem(name, position), stem) << name;
+}
+
+const char *page = R"(# A title
+
+## Question
+
+What is asked.
+
+## Input
+
+```
+## not a heading
+```
+
+| item | limits |
+|---|---|
+| n | 1 … 9 |
+
+## Output
+
+The answer.
+
+### A detail
+
+More.
+
+## Example
+
+    1
+    2
+
+## Bad input
+
+Refused.
+)";
+
+TEST(Export, StatementIsTheTaskInputAndOutput) {
+  auto s = judge::statement_of(page);
+  EXPECT_EQ(s.title, "A title");
+  EXPECT_EQ(s.markdown,
+            "\nWhat is asked.\n\n## Input\n\n```\n## not a heading\n"
+            "```\n\n| item | limits |\n|---|---|\n| n | 1 … 9 |\n\n"
+            "## Output\n\nThe answer.\n\n### A detail\n\nMore.\n\n");
+  EXPECT_THROW(judge::statement_of("## Input\n"), judge::export_error);
+  EXPECT_THROW(judge::statement_of("# T\n## Question\n## Input\n"),
+               judge::export_error);
+}
+
+class ExportDir : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = fs::temp_directory_path() / "export-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+TEST_F(ExportDir, LatexStatementComesFromPandoc) {
+  auto tex = judge::latex_statement(judge::statement_of(page), root);
+  EXPECT_EQ(tex.rfind("\\problemname{A title}\n", 0), 0u) << tex;
+  for (const char *part : {"What is asked.", "\\section*{Input}",
+                           "\\section*{Output}", "\\subsection*{A detail}"})
+    EXPECT_NE(tex.find(part), std::string::npos) << part << "\n" << tex;
+  for (const char *part : {"Question", "Example", "Bad input", "\\label"})
+    EXPECT_EQ(tex.find(part), std::string::npos) << part << "\n" << tex;
+
+  // Every problem page converts.
+  for (const auto &problem : harness::problem_names()) {
+    auto text = harness::judge_file("docs/" + problem + ".md");
+    ASSERT_TRUE(text) << problem;
+    EXPECT_NO_THROW(judge::latex_statement(judge::statement_of(*text), root))
+        << problem;
+  }
+}
+
+TEST_F(ExportDir, MissingPandocIsNamed) {
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", root.c_str(), 1);
+  try {
+    judge::latex_statement(judge::statement_of(page), root);
+    ADD_FAILURE() << "no error without pandoc";
+  } catch (const judge::export_error &e) {
+    EXPECT_NE(std::string(e.what()).find("pandoc"), std::string::npos);
+  }
+  setenv("PATH", path.c_str(), 1);
+}
+
+TEST_F(ExportDir, RefusesAFileOrAFolderInUse) {
+  judge::prepare_export_dir(root);                  // empty: taken
+  judge::prepare_export_dir(root / "new" / "deep"); // made with its parents
+  EXPECT_TRUE(fs::is_directory(root / "new" / "deep"));
+  std::ofstream(root / "file") << "x";
+  EXPECT_THROW(judge::prepare_export_dir(root / "file"), judge::export_error);
+  EXPECT_THROW(judge::prepare_export_dir(root), judge::export_error);
+}
+
+// Stand-ins for solvers in a bin folder of their own: one that reserves
+// 3 GiB of address space (touching none of it), one that answers in a few
+// bytes, one that refuses the input.
+void write_script(const fs::path &path, const std::string &body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST_F(ExportDir, TestsNeedingMoreAddressSpaceThanThePackagesAreFound) {
+  write_script(root / "reserving",
+               "exec python3 -c 'import mmap; m = mmap.mmap(-1, 3 << 30); "
+               "print(1)'");
+  write_script(root / "small", "echo 1");
+  write_script(root / "refusing", "echo 'refusing: no' >&2; exit 1");
+  auto solver = [](const char *name) {
+    harness::solver_entry e;
+    e.name = name;
+    return e;
+  };
+  EXPECT_EQ(judge::address_space_misfit({solver("small"), solver("refusing")},
+                                        root.string(), "1\n1\n"),
+            "");
+  auto misfit = judge::address_space_misfit(
+      {solver("small"), solver("reserving")}, root.string(), "1\n1\n");
+  EXPECT_EQ(misfit.rfind("reserving answers it only with more than 2048 MiB "
+                         "of address space",
+                         0),
+            0u)
+      << misfit;
+}
+
+TEST(Export, ProblemYamlHoldsOnlyTheFormatsKeys) {
+  judge::yaml_facts facts{"Segment chains", "u-u-i-d", 8, true};
+  EXPECT_EQ(judge::problem_yaml(facts), "name: Segment chains\n"
+                                        "uuid: u-u-i-d\n"
+                                        "source: The solvers collection\n"
+                                        "license: permission\n"
+                                        "rights_owner: The solvers collection "
+                                        "developers\n"
+                                        "limits:\n"
+                                        "  time_multiplier: 5\n"
+                                        "  time_safety_margin: 2\n"
+                                        "  memory: 2048\n"
+                                        "  output: 8\n"
+                                        "validation: custom\n");
+  facts.custom_checker = false;
+  EXPECT_EQ(judge::problem_yaml(facts).find("validation"), std::string::npos);
+}
+
+TEST(Export, OutputLimitFitsTwiceTheLargestAnswer) {
+  const std::size_t mib = std::size_t{1} << 20;
+  EXPECT_EQ(judge::output_limit_mib(0), 8);
+  EXPECT_EQ(judge::output_limit_mib(4 * mib), 8);
+  EXPECT_EQ(judge::output_limit_mib(4 * mib + 1), 9);
+  EXPECT_EQ(judge::output_limit_mib(10 * mib), 20);
+}
+
+} // namespace

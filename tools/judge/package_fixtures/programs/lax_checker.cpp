@@ -1,0 +1,2 @@
+// An output validator that accepts every output.
+int main() { return 42; }
