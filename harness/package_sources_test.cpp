@@ -345,6 +345,11 @@ mangled_copies(const std::string &input) {
                                             "\r" +
                                             input.substr(input.find('\n'))},
   };
+  // The first token is a number in every problem's input.
+  const std::size_t first_end = input.find_first_of(" \n");
+  copies.push_back({"the first number past 64 bits",
+                    "99999999999999999999" + input.substr(first_end)});
+  copies.push_back({"an empty file", ""});
   const std::size_t space = input.find(' ');
   const std::size_t separator =
       space != std::string::npos ? space : input.find('\n');
