@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,9 +311,29 @@ const std::map<std::string, std::set<std::string>> non_canonical = {
      {"fixed/no-numbers", "fixed/the-last-number-without-a-newline"}},
 };
 
-bool is_non_canonical(const std::string &problem, const std::string &test) {
+// Tests outside the package's alphabet: a byte that is not printable
+// ASCII, or a ship cell other than '.', 'o' and 'x' (the cell family reads
+// other bytes differently from the column family).
+bool outside_alphabet(const std::string &problem, const std::string &input) {
+  for (unsigned char c : input)
+    if (c >= 0x7f ||
+        (c < 0x20 && c != '\n' && c != ' ' && c != '\r' && c != '\t'))
+      return true;
+  if (problem != "ships") return false;
+  std::istringstream in(input);
+  long long w = 0, h = 0;
+  std::string row;
+  if (!(in >> w >> h)) return false;
+  for (long long r = 0; r < h && in >> row; ++r)
+    if (row.find_first_not_of(".ox") != std::string::npos) return true;
+  return false;
+}
+
+bool is_non_canonical(const std::string &problem, const std::string &test,
+                      const std::string &input) {
   const auto at = non_canonical.find(problem);
-  return at != non_canonical.end() && at->second.count(test) == 1;
+  return (at != non_canonical.end() && at->second.count(test) == 1) ||
+         outside_alphabet(problem, input);
 }
 
 // Every test the exporter takes (the reference family's, ten random inputs
@@ -322,7 +343,8 @@ TEST_F(InputValidators, AcceptEveryCanonicalTestOfTheReferenceFamily) {
   for (const auto &p : harness::problem_names()) {
     const auto family = harness::reference_of(p).family;
     for (const auto &t : every_test(p, family, 10))
-      EXPECT_EQ(status(p, t.input), is_non_canonical(p, t.name) ? 43 : 42)
+      EXPECT_EQ(status(p, t.input),
+                is_non_canonical(p, t.name, t.input) ? 43 : 42)
           << p << " " << t.name;
   }
 }
@@ -345,6 +367,11 @@ mangled_copies(const std::string &input) {
                                             "\r" +
                                             input.substr(input.find('\n'))},
   };
+  // The first token is a number in every problem's input.
+  const std::size_t first_end = input.find_first_of(" \n");
+  copies.push_back({"the first number past 64 bits",
+                    "99999999999999999999" + input.substr(first_end)});
+  copies.push_back({"an empty file", ""});
   const std::size_t space = input.find(' ');
   const std::size_t separator =
       space != std::string::npos ? space : input.find('\n');
@@ -364,7 +391,8 @@ TEST_F(InputValidators, RefuseMangledCopiesOfEverySmallTest) {
     for (auto group :
          {harness::sample_tests(p, family), harness::fixed_tests(p, family)})
       for (const auto &t : group) {
-        if (is_non_canonical(p, t.name) || t.input.size() > 4096) continue;
+        if (is_non_canonical(p, t.name, t.input) || t.input.size() > 4096)
+          continue;
         ++checked;
         for (const auto &[what, copy] : mangled_copies(t.input))
           EXPECT_EQ(status(p, copy), 43) << p << " " << t.name << ": " << what;

@@ -1,10 +1,10 @@
 // Input validator of the ship placements (the column family's domain,
 // that of fleet_count): "W H", then H rows of exactly W cells each, then
 // the three wanted ship numbers. W is at least 0, H 0 .. 8, every quota
-// within its bound. A row is a word of at least W bytes that are not
-// whitespace, of which the first W are the cells ('.' open, 'o' forbidden,
-// 'x' required, any other byte open for fleet_count) and the rest is not
-// read, as the generators write it.
+// within its bound. A row is a word of at least W cells, each '.' (open),
+// 'o' (must stay empty) or 'x' (must be covered); cells past the W-th are
+// not read, as the generators write them. Other bytes, which the solvers'
+// families read differently, are refused.
 #include <cstdint>
 #include <string>
 
@@ -26,6 +26,8 @@ void check(strict_input &in) {
     if (static_cast<std::int64_t>(row.size()) < w)
       in.fail(what + " has " + std::to_string(row.size()) +
               " bytes, fewer than the field width " + std::to_string(w));
+    if (row.find_first_not_of(".ox") != std::string_view::npos)
+      in.fail(what + " holds a cell other than '.', 'o' and 'x'");
     in.newline();
   }
   for (int len = 1; len <= 3; ++len) {

@@ -65,8 +65,8 @@ public:
     return static_cast<std::int64_t>(value);
   }
 
-  // A word: printable bytes, none of them whitespace or a control byte
-  // (bytes above 0x7f are taken as they are).
+  // A word: printable ASCII bytes, none of them whitespace, so that every
+  // accepted input is plain ASCII text.
   template <class What> std::string_view word(What &&what) {
     return take_token(what);
   }
@@ -95,7 +95,7 @@ public:
   }
 
 private:
-  static bool token_byte(unsigned char c) { return c > 0x20 && c != 0x7f; }
+  static bool token_byte(unsigned char c) { return c > 0x20 && c < 0x7f; }
 
   // The byte at the reader's place as a message shows it.
   std::string found() const {

@@ -1,12 +1,12 @@
 // Single-file C++ sources: an entry source with every project header it
 // includes (`#include "dir/x.hpp"`, resolved from the source root) inlined
 // once, in include order. A repeated include and `#pragma once` become
-// blank lines; system includes stay. A comment heading the text says so. `#line` directives keep every line's
-// source name and number as in the built program, so a compiler message or
-// an assertion report names the original file and line: a name is given
-// relative to the entry's folder when the file lies in it (as the solvers
-// are built, their folder prefix mapped away), else to the source root.
-// The text holds no paths of the machine and no dates.
+// blank lines; system includes stay. A comment heading the text says so.
+// `#line` directives keep every line's source name and number as in the built
+// program, so a compiler message or an assertion report names the original file
+// and line: a name is given relative to the entry's folder when the file lies
+// in it (as the solvers are built, their folder prefix mapped away), else to
+// the source root. The text holds no paths of the machine and no dates.
 #pragma once
 
 #include <filesystem>
