@@ -6,9 +6,12 @@
 // Method: broken-profile sweep cell by cell over the numbered profile
 // masks; successor numbers are looked up once per mask before the sweep,
 // and the innermost loop runs over the ship numbers (a, b, d) with fixed
-// source and target numbers: an addition over evenly spaced counts.
+// source and target numbers: an addition over evenly spaced counts. A
+// list position that was given no count is passed over, and each row's
+// spent counts are cleared right after its sweep.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314 masks per row,
-// zero counts included; memory about 18 MB of counts.
+// zero counts of a position that was given one included; memory about
+// 18 MB of counts.
 #include <cstdint>
 #include <cstring>
 #include <iostream>
