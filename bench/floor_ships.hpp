@@ -277,6 +277,15 @@ inline std::string ship_count_floor(const std::string &input) {
     const char ch = f.rows[r][c];
     return ch == '.' ? 0 : ch == 'o' ? 1 : 2;
   };
+  // The rows (a, b) with room for da and db more ships within the quotas;
+  // counts of d above its quota are carried along in their lanes but never
+  // reach the answer.
+  std::uint32_t room[2][2] = {};
+  for (int da = 0; da < 2; ++da)
+    for (int db = 0; db < 2; ++db)
+      for (int a = 0; a + da <= f.q[0]; ++a)
+        for (int b = 0; b + db <= f.q[1]; ++b)
+          room[da][db] |= 1u << (a * K2 + b);
   for (int c = 0; c < w; ++c) {
     const int cur = c & 1, nxt = cur ^ 1;
     for (int i = 0; i < h; ++i) {
@@ -297,15 +306,9 @@ inline std::string ship_count_floor(const std::string &input) {
           const int row = (i + mv.rows) % h;
           live[live_at(layer, row) + mv.to] = 1;
           const int da = mv.size == 1, db = mv.size == 2, dd = mv.size == 3;
-          const std::uint32_t *src = from + k * boxes;
-          std::uint32_t *dst = &counts[at(layer, row) + mv.to * boxes] +
-                               (da * K2 + db) * K3 + dd;
-          for (int a = 0; a + da <= f.q[0]; ++a)
-            for (int b = 0; b + db <= f.q[1]; ++b)
-              for (int d = 0; d + dd <= f.q[2]; ++d) {
-                const int x = (a * K2 + b) * K3 + d;
-                add_to(dst[x], src[x]);
-              }
+          add_box(from + k * boxes,
+                  &counts[at(layer, row) + std::size_t(mv.to) * boxes],
+                  room[da][db], da, db, dd);
         }
       }
       std::fill_n(&counts[at(cur, i)], masks[i].size() * boxes, 0u);
