@@ -508,6 +508,13 @@ inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
   if (!begin_start()) {
+    // An interrupt is ending the process on another thread: wait for it
+    // rather than report a failed start, which would race the handler's
+    // end with an exit of the tool's own.
+    for (int i = 0; i < 10000; ++i) {
+      timespec step{0, 1000000};
+      nanosleep(&step, nullptr);
+    }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     errno = EINTR;
     return -1;
