@@ -1716,7 +1716,9 @@ answer_trials(const std::vector<package_test> &tests) {
 }
 
 // The fault of one trial, if any: an .ans not accepted, a wrong output
-// accepted or refused without a message, a judge error.
+// accepted or refused without a message, a judge error. A changed token
+// that is accepted is no fault by itself (an answer may have several
+// right values); check_answers counts those.
 std::optional<std::string> trial_fault(const std::string &test,
                                        trial_output kind, const outcome &o) {
   const std::string where = "data/" + test;
@@ -1728,14 +1730,19 @@ std::optional<std::string> trial_fault(const std::string &test,
                : std::optional<std::string>(
                      where + ".ans is not accepted as an answer: " + o.message);
   if (o.what == verdict::AC)
-    return where + ": " + trial_text(kind) + " is accepted";
+    return kind == trial_output::changed_token
+               ? std::nullopt
+               : std::optional<std::string>(where + ": " + trial_text(kind) +
+                                            " is accepted");
   if (o.message.empty())
     return where + ": " + trial_text(kind) + " is refused without a message";
   return std::nullopt;
 }
 
 // The output validator (or the default comparison) accepts every .ans and
-// refuses wrong and hostile outputs with a message.
+// refuses wrong and hostile outputs with a message. A changed first token
+// must be refused on some test at least; where it is accepted, a note
+// says so.
 void check_answers(const std::vector<package_test> &tests,
                    const answer_judge &judge, int jobs, package_check &check) {
   auto trials = answer_trials(tests);
@@ -1744,11 +1751,25 @@ void check_answers(const std::vector<package_test> &tests,
     const package_test &test = tests[trials[i].first];
     outcomes[i] = judge.check(test, trial(trials[i].second, test.answer));
   });
-  std::size_t faults = check.faults.size();
-  for (std::size_t i = 0; i < trials.size(); ++i)
-    if (auto fault = trial_fault(tests[trials[i].first].name, trials[i].second,
-                                 outcomes[i]))
+  std::size_t faults = check.faults.size(), changed = 0;
+  std::vector<std::string> changed_accepted;
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    const std::string &test = tests[trials[i].first].name;
+    if (auto fault = trial_fault(test, trials[i].second, outcomes[i]))
       check.faults.push_back(*fault);
+    if (trials[i].second != trial_output::changed_token) continue;
+    ++changed;
+    if (outcomes[i].what == verdict::AC) changed_accepted.push_back(test);
+  }
+  std::string accepted_text = "a changed first token is accepted on " +
+                              std::to_string(changed_accepted.size()) + " of " +
+                              std::to_string(changed) + " tests";
+  if (changed > 0 && changed_accepted.size() == changed)
+    check.faults.push_back(accepted_text);
+  else if (!changed_accepted.empty())
+    check.notes.push_back(accepted_text + " (first data/" +
+                          changed_accepted.front() +
+                          "): answers with several right values?");
   check.notes.push_back(std::string(judge.custom() ? "the output validator"
                                                    : "the default "
                                                      "comparison") +

@@ -263,7 +263,7 @@ const fault_case fault_cases[] = {
        copy_over(programs / "lax_checker.cpp",
                  p / "output_validators/sum_checker/sum_checker.cpp");
      },
-     "a changed first token is accepted"},
+     "a changed first token is accepted on 5 of 5 tests"},
     {"a checker that fails on an empty output",
      [](const fs::path &p) {
        copy_over(programs / "crashing_checker.cpp",
