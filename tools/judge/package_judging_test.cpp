@@ -196,6 +196,21 @@ TEST(PackageCheck, PassesWithTheDefaultComparison) {
             std::string::npos);
 }
 
+// An input validator may be a folder whose build script leaves the
+// program to run; a quoted value and comments are YAML as well.
+TEST(PackageCheck, PassesAScriptedValidatorAndQuotedYaml) {
+  quick_copy copy;
+  fs::remove_all(copy.dir() / "input_validators/sum_validator");
+  fs::copy(programs / "scripted_validator",
+           copy.dir() / "input_validators/scripted");
+  replace_line(copy.dir() / "problem.yaml", "license: cc by-sa",
+               "# who may use it\nlicense: 'cc by-sa'  # with the owner below");
+  auto check = judge::check_package(copy.dir(), 4);
+  EXPECT_TRUE(check.passed()) << joined(check.faults);
+  EXPECT_NE(joined(check.notes).find("5 inputs accepted by 1 input validator"),
+            std::string::npos);
+}
+
 struct fault_case {
   const char *what;
   std::function<void(const fs::path &)> change;
@@ -218,6 +233,16 @@ const fault_case fault_cases[] = {
                     "  memory: 2048\n  stack: 512");
      },
      "unknown key limits.stack"},
+    {"a tab in the indentation",
+     [](const fs::path &p) {
+       replace_line(p / "problem.yaml", "  memory: 2048", "\tmemory: 2048");
+     },
+     "problem.yaml line 9: a tab in the indentation"},
+    {"a limit that is not a number",
+     [](const fs::path &p) {
+       replace_line(p / "problem.yaml", "  memory: 2048", "  memory: lots");
+     },
+     "limits.memory is \"lots\", not a positive whole number"},
     {"a license without its owner",
      [](const fs::path &p) {
        replace_line(p / "problem.yaml", "rights_owner: The solvers project\n",
