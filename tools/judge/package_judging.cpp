@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -75,9 +76,21 @@ std::string seconds(double s) {
   return text;
 }
 
-// Calls work(i) for i in 0..count-1 on `jobs` threads (at least one).
+// Calls work(i) for i in 0..count-1 on `jobs` threads (at least one). An
+// exception thrown by a call is thrown here, once every call has ended.
 template <class Work> void in_parallel(std::size_t count, int jobs, Work work) {
-  for_each_index(count, std::max(jobs, 1), work, [] {});
+  std::mutex lock;
+  std::exception_ptr first;
+  auto guarded = [&](std::size_t i) {
+    try {
+      work(i);
+    } catch (...) {
+      std::lock_guard<std::mutex> hold(lock);
+      if (!first) first = std::current_exception();
+    }
+  };
+  for_each_index(count, std::max(jobs, 1), guarded, [] {});
+  if (first) std::rethrow_exception(first);
 }
 
 // ------------------------------------------------------------ work areas
