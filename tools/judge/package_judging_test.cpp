@@ -101,13 +101,16 @@ TEST(PackageFiling, FilesEachKindInItsFolder) {
        candidate(sumtwo / "submissions/time_limit_exceeded/spin.cpp"),
        candidate(sumtwo / "submissions/run_time_error/abort_negative.cpp"),
        candidate(programs / "broken.cpp"),
-       {"../escape.cpp", read(sumtwo / "submissions/accepted/sum.cpp"), false}},
+       {"../escape.cpp", read(sumtwo / "submissions/accepted/sum.cpp"), false},
+       candidate(programs / "wrong_and_crashing.cpp"),
+       candidate(programs / "slow_and_crashing.cpp")},
       {}, 4);
   EXPECT_EQ(filing.time_limit_seconds, 1);
-  ASSERT_EQ(filing.submissions.size(), 6u);
+  ASSERT_EQ(filing.submissions.size(), 8u);
   const char *want[] = {"accepted",       "wrong_answer", "time_limit_exceeded",
-                        "run_time_error", "(left out)",   "(left out)"};
-  for (std::size_t i = 0; i < 6; ++i) {
+                        "run_time_error", "(left out)",   "(left out)",
+                        "(left out)",     "(left out)"};
+  for (std::size_t i = 0; i < 8; ++i) {
     const auto &f = filing.submissions[i];
     EXPECT_EQ(folder(f), want[i]) << f.file_name << ": " << f.reason;
     EXPECT_FALSE(f.reason.empty()) << f.file_name;
@@ -119,6 +122,14 @@ TEST(PackageFiling, FilesEachKindInItsFolder) {
   EXPECT_NE(filing.submissions[4].reason.find("undeclared_name"),
             std::string::npos)
       << filing.submissions[4].reason;
+  EXPECT_NE(filing.submissions[6].reason.find("but secret/01-small/01: killed "
+                                              "by SIGABRT"),
+            std::string::npos)
+      << filing.submissions[6].reason;
+  EXPECT_NE(filing.submissions[7].reason.find("but crashes on "
+                                              "secret/02-large/01"),
+            std::string::npos)
+      << filing.submissions[7].reason;
 }
 
 // An accepted slow revision counts for the limit (5 x 0.25 s gives 2 s);
