@@ -1881,8 +1881,15 @@ void check_submissions(const fs::path &package, const package_config &config,
                         seconds(slowest) + " slowest accepted run, " +
                         slowest_where + ", times " + number_text(l.multiplier) +
                         "), also judged at " + seconds(high));
+  double cpu = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    for (const test_run &r : table.runs(i)) cpu += std::min(r.cpu, high);
   check.notes.push_back(std::to_string(n) + " submissions judged on " +
-                        std::to_string(tests.size()) + " tests");
+                        std::to_string(tests.size()) +
+                        " tests: " + seconds(cpu) + " of CPU time, so about " +
+                        seconds(2 * cpu / 4) +
+                        " on 4 cores for a verifier that judges each "
+                        "submission twice");
 }
 
 std::string faults_text(const std::vector<std::string> &faults) {
