@@ -553,6 +553,7 @@ struct package_config {
   std::size_t validation_memory = 2048 * mib, validation_output = 8 * mib;
   bool custom = false;
   std::vector<std::string> validator_flags;
+  std::string uuid;
 };
 
 const std::set<std::string> top_keys = {"name",
@@ -695,6 +696,7 @@ package_config read_config(const fs::path &package,
     read_limits(*limits, config, faults);
   check_license(top, faults);
   read_validation(top, config, faults);
+  config.uuid = scalar_of(find_key(top, "uuid"));
   std::string type = scalar_of(find_key(top, "type"));
   if (!type.empty() && type != "pass-fail")
     faults.push_back("problem.yaml: type \"" + type +
@@ -1461,15 +1463,35 @@ void check_names(const fs::path &package, package_check &check) {
   }
 }
 
+// The words of a text joined by single spaces.
+std::string normalised(const std::string &text) {
+  std::string out;
+  for (const auto &w : words_of(text)) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+// The statement has its name and leaves the samples out (the format shows
+// them itself): no sample input long enough to tell appears in it.
 void check_statement(const fs::path &package,
+                     const std::vector<package_test> &tests,
                      std::vector<std::string> &faults) {
   fs::path tex = package / "problem_statement/problem.en.tex";
   if (!fs::is_regular_file(tex)) {
     faults.push_back("problem_statement/problem.en.tex is missing");
     return;
   }
-  if (read_file(tex).find("\\problemname{") == std::string::npos)
+  std::string text = read_file(tex);
+  if (text.find("\\problemname{") == std::string::npos)
     faults.push_back("problem_statement/problem.en.tex: no \\problemname{...}");
+  const std::string words = normalised(text);
+  for (const auto &t : tests) {
+    std::string sample = normalised(t.input);
+    if (t.name.rfind("sample/", 0) == 0 && sample.size() >= 16 &&
+        words.find(sample) != std::string::npos)
+      faults.push_back("problem_statement/problem.en.tex holds the input of "
+                       "data/" +
+                       t.name);
+  }
 }
 
 const std::vector<std::pair<std::string, verdict>> submission_folders = {
@@ -1881,6 +1903,12 @@ void check_submissions(const fs::path &package, const package_config &config,
                         seconds(slowest) + " slowest accepted run, " +
                         slowest_where + ", times " + number_text(l.multiplier) +
                         "), also judged at " + seconds(high));
+  for (std::size_t i = 0; i < n; ++i)
+    if (accepted[i] && table.built(i) && slowest_of(table.runs(i)) > limit / 3)
+      check.notes.push_back(subs[i].name + ": its slowest run, " +
+                            seconds(slowest_of(table.runs(i))) +
+                            ", is past a third of the limit: a slower "
+                            "machine may judge it too slow");
   double cpu = 0;
   for (std::size_t i = 0; i < n; ++i)
     for (const test_run &r : table.runs(i)) cpu += std::min(r.cpu, high);
@@ -2060,8 +2088,10 @@ package_check check_package(const fs::path &package_dir, int jobs) {
   try {
     package_config config = read_config(dir, faults);
     check_names(dir, check);
-    check_statement(dir, faults);
     auto tests = collect_tests(dir, faults);
+    check_statement(dir, tests, faults);
+    if (config.uuid.empty())
+      check.notes.push_back("problem.yaml has no uuid (verifiers warn)");
     if (!tests.empty()) {
       check.notes.push_back(std::to_string(tests.size()) +
                             " tests: " + group_counts(tests));

@@ -324,6 +324,14 @@ const fault_case fault_cases[] = {
                     "\\problemname{Sum of two numbers}", "");
      },
      "no \\problemname"},
+    {"a statement that shows a sample",
+     [](const fs::path &p) {
+       write(p / "data/sample/02.in", "123456789 987654321\n");
+       write(p / "data/sample/02.ans", "1111111110\n");
+       fs::path tex = p / "problem_statement/problem.en.tex";
+       write(tex, read(tex) + "For example, \\texttt{123456789 987654321}.\n");
+     },
+     "problem.en.tex holds the input of data/sample/02"},
     {"a submission that does not compile",
      [](const fs::path &p) {
        copy_over(programs / "broken.cpp",
