@@ -1920,6 +1920,26 @@ void check_submissions(const fs::path &package, const package_config &config,
                         "submission twice");
 }
 
+// Why each candidate that sets the time limit is not accepted: its first
+// run that is not, or its build.
+std::string setters_faults(const std::vector<submission_candidate> &candidates,
+                           const std::vector<std::string> &build_errors,
+                           const std::vector<package_test> &tests,
+                           const run_table &table) {
+  std::string text;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!candidates[i].sets_time_limit) continue;
+    std::string why = build_errors[i];
+    const auto &runs = table.runs(i);
+    for (std::size_t t = 0; why.empty() && t < runs.size(); ++t)
+      if (runs[t].kind != run_kind::answered)
+        why = tests[t].name + ": " + name_of(verdict_of(runs[t].kind)) +
+              (runs[t].message.empty() ? "" : ", " + runs[t].message);
+    text += (text.empty() ? "" : "; ") + candidates[i].file_name + ": " + why;
+  }
+  return text;
+}
+
 std::string faults_text(const std::vector<std::string> &faults) {
   std::string text;
   for (const auto &f : faults) text += (text.empty() ? "" : "; ") + f;
@@ -2026,7 +2046,8 @@ filing file_submissions(const fs::path &package_dir,
       accepted.insert(i);
   if (accepted.empty())
     throw package_error(
-        "no candidate that sets the time limit is accepted on every test");
+        "no candidate that sets the time limit is accepted on every test: " +
+        setters_faults(candidates, build_errors, tests, table));
   return settle_filing(candidates, build_errors, tests, table, l.margin,
                        l.multiplier, accepted);
 }

@@ -153,12 +153,18 @@ TEST(PackageFiling, SlowAcceptedRaisesTheLimitAndNearLimitIsLeftOut) {
 }
 
 TEST(PackageFiling, NeedsAnAcceptedCandidateThatSetsTheLimit) {
-  EXPECT_THROW(
-      judge::file_submissions(
-          sumtwo,
-          {candidate(sumtwo / "submissions/wrong_answer/sum_int.cpp", true)},
-          {}, 2),
-      judge::package_error);
+  try {
+    judge::file_submissions(
+        sumtwo,
+        {candidate(sumtwo / "submissions/wrong_answer/sum_int.cpp", true)}, {},
+        2);
+    FAIL() << "filed without an accepted candidate";
+  } catch (const judge::package_error &e) {
+    EXPECT_NE(std::string(e.what()).find(
+                  "sum_int.cpp: secret/02-large/01: WA, expected 4000000000"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 // -------------------------------------------------------------- checking
