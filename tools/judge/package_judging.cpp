@@ -879,13 +879,14 @@ compare_by_default(const std::string &answer, const std::string &output,
   for (std::size_t i = 0; i < common; ++i) {
     std::size_t token = i / 2 + 1;
     if (i % 2 == 0) {
-      bool ends = i + 1 >= want.size() || i + 1 >= got.size();
-      if (f.space_change_sensitive && want[i] != got[i] &&
-          !(ends && want.size() == got.size()))
-        return reject("whitespace before token " + std::to_string(token) +
-                      " differs");
-      if (f.space_change_sensitive && ends && want[i] != got[i])
-        return reject("whitespace at the end differs");
+      // Where one text ends before the other, the missing or extra token
+      // is the fault, told below.
+      bool shorter_ends = i + 1 == common && want.size() != got.size();
+      if (f.space_change_sensitive && want[i] != got[i] && !shorter_ends)
+        return reject(i + 1 == want.size()
+                          ? "whitespace at the end differs"
+                          : "whitespace before token " + std::to_string(token) +
+                                " differs");
       continue;
     }
     if (!same_token(want[i], got[i], f))

@@ -383,6 +383,8 @@ TEST(PackageComparison, DefaultAndItsFlags) {
       {"1 2\n", "1  2\n", {"space_change_sensitive"}, false},
       {"1 2\n", "1 2", {"space_change_sensitive"}, false},
       {"1 2\n", "1 2\n", {"space_change_sensitive"}, true},
+      {"1 2\n", "1 2 3\n", {"space_change_sensitive"}, false},
+      {" 1\n", "1\n", {"space_change_sensitive"}, false},
       {"Yes\n", "yes\n", {"space_change_sensitive"}, true},
       {"0.5\n", "0.5000001\n", {"float_tolerance", "1e-6"}, true},
       {"0.5\n", "0.51\n", {"float_tolerance", "1e-6"}, false},
