@@ -1347,46 +1347,100 @@ std::string change_integers(const std::string &text, bool first_only,
   return out;
 }
 
+bool ends_in_newline(const std::string &s) {
+  return !s.empty() && s.back() == '\n';
+}
+
+// The input without its final newline, when it has one.
+std::string body_of(const std::string &s) {
+  return ends_in_newline(s) ? s.substr(0, s.size() - 1) : s;
+}
+
+// One way of mangling an input: the copy, or the input itself where it
+// does not apply.
+struct mangling {
+  const char *what;
+  std::string (*apply)(const std::string &);
+};
+
+const mangling manglings[] = {
+    {"an extra token",
+     [](const std::string &s) {
+       return s + (ends_in_newline(s) || s.empty() ? "" : "\n") + "1\n";
+     }},
+    {"a missing final newline",
+     [](const std::string &s) { return body_of(s); }},
+    {"a blank line after the first line",
+     [](const std::string &s) {
+       std::size_t end = s.find('\n');
+       return end == std::string::npos
+                  ? s
+                  : s.substr(0, end + 1) + "\n" + s.substr(end + 1);
+     }},
+    {"a blank line at the end",
+     [](const std::string &s) { return ends_in_newline(s) ? s + "\n" : s; }},
+    {"a leading space", [](const std::string &s) { return " " + s; }},
+    {"a space before the final newline",
+     [](const std::string &s) {
+       return ends_in_newline(s) ? body_of(s) + " \n" : s;
+     }},
+    {"a doubled space",
+     [](const std::string &s) {
+       std::size_t at = s.find(' ');
+       return at == std::string::npos ? s
+                                      : s.substr(0, at) + " " + s.substr(at);
+     }},
+    {"a tab for a space",
+     [](const std::string &s) {
+       std::size_t at = s.find(' ');
+       return at == std::string::npos
+                  ? s
+                  : s.substr(0, at) + "\t" + s.substr(at + 1);
+     }},
+    {"a carriage return before the first newline",
+     [](const std::string &s) {
+       std::size_t at = s.find('\n');
+       return at == std::string::npos ? s
+                                      : s.substr(0, at) + "\r" + s.substr(at);
+     }},
+    {"the first number past the 64-bit range",
+     [](const std::string &s) {
+       return change_integers(s, true, [](const std::string &t) {
+         return away_from_zero(t, "10000000000000000000");
+       });
+     }},
+    {"every number made huge",
+     [](const std::string &s) {
+       return change_integers(s, false, [](const std::string &t) {
+         return std::string(t[0] == '-' ? "-" : "") + "1" +
+                std::string(30, '0');
+       });
+     }},
+    {"an empty file", [](const std::string &) { return std::string(); }},
+};
+
+// Calls take(what, copy) for each mangled copy of `input` in turn, one
+// copy held at a time; copies equal to the input or to an earlier copy
+// (by their hash and length) are left out.
+template <class Take>
+void for_each_mangled(const std::string &input, Take take) {
+  std::set<std::pair<std::uint64_t, std::size_t>> seen = {
+      {fnv1a(input), input.size()}};
+  for (const mangling &m : manglings) {
+    std::string copy = m.apply(input);
+    if (seen.insert({fnv1a(copy), copy.size()}).second)
+      take(m.what, std::move(copy));
+  }
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>>
 mangled_inputs(const std::string &input) {
   std::vector<std::pair<std::string, std::string>> copies;
-  bool newline = !input.empty() && input.back() == '\n';
-  std::string body = newline ? input.substr(0, input.size() - 1) : input;
-  std::size_t first_line = input.find('\n');
-  std::size_t space = input.find(' ');
-  auto add = [&](std::string what, std::string text) {
-    if (text == input) return;
-    for (const auto &c : copies)
-      if (c.second == text) return;
-    copies.emplace_back(std::move(what), std::move(text));
-  };
-  add("an extra token", input + (newline || input.empty() ? "" : "\n") + "1\n");
-  if (newline) add("a missing final newline", body);
-  if (first_line != std::string::npos)
-    add("a blank line after the first line",
-        input.substr(0, first_line + 1) + "\n" + input.substr(first_line + 1));
-  if (newline) add("a blank line at the end", input + "\n");
-  add("a leading space", " " + input);
-  if (newline) add("a space before the final newline", body + " \n");
-  if (space != std::string::npos) {
-    add("a doubled space", input.substr(0, space) + " " + input.substr(space));
-    add("a tab for a space",
-        input.substr(0, space) + "\t" + input.substr(space + 1));
-  }
-  if (first_line != std::string::npos)
-    add("a carriage return before the first newline",
-        input.substr(0, first_line) + "\r" + input.substr(first_line));
-  add("the first number past the 64-bit range",
-      change_integers(input, true, [](const std::string &t) {
-        return away_from_zero(t, "10000000000000000000");
-      }));
-  add("every number made huge",
-      change_integers(input, false, [](const std::string &t) {
-        return std::string(t[0] == '-' ? "-" : "") + "1" + std::string(30, '0');
-      }));
-  add("an empty file", "");
+  for_each_mangled(input, [&](const char *what, std::string text) {
+    copies.emplace_back(what, std::move(text));
+  });
   return copies;
 }
 
@@ -1609,12 +1663,12 @@ input_review review_input(const std::vector<program> &validators,
                           const harness::run_limits &limits) {
   input_review review;
   review.accepted = all_accept(validators, input, limits, review.why);
-  for (const auto &[what, text] : mangled_inputs(input)) {
+  for_each_mangled(input, [&](const char *what, const std::string &text) {
     ++review.mangled;
     std::string ignored;
     if (all_accept(validators, text, limits, ignored))
       review.passed.push_back(what);
-  }
+  });
   return review;
 }
 
