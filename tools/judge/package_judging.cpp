@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -75,9 +76,21 @@ std::string seconds(double s) {
   return text;
 }
 
-// Calls work(i) for i in 0..count-1 on `jobs` threads (at least one).
+// Calls work(i) for i in 0..count-1 on `jobs` threads (at least one). An
+// exception thrown by a call is thrown here, once every call has ended.
 template <class Work> void in_parallel(std::size_t count, int jobs, Work work) {
-  for_each_index(count, std::max(jobs, 1), work, [] {});
+  std::mutex lock;
+  std::exception_ptr first;
+  auto guarded = [&](std::size_t i) {
+    try {
+      work(i);
+    } catch (...) {
+      std::lock_guard<std::mutex> hold(lock);
+      if (!first) first = std::current_exception();
+    }
+  };
+  for_each_index(count, std::max(jobs, 1), guarded, [] {});
+  if (first) std::rethrow_exception(first);
 }
 
 // ------------------------------------------------------------ work areas
@@ -540,6 +553,7 @@ struct package_config {
   std::size_t validation_memory = 2048 * mib, validation_output = 8 * mib;
   bool custom = false;
   std::vector<std::string> validator_flags;
+  std::string uuid;
 };
 
 const std::set<std::string> top_keys = {"name",
@@ -682,6 +696,7 @@ package_config read_config(const fs::path &package,
     read_limits(*limits, config, faults);
   check_license(top, faults);
   read_validation(top, config, faults);
+  config.uuid = scalar_of(find_key(top, "uuid"));
   std::string type = scalar_of(find_key(top, "type"));
   if (!type.empty() && type != "pass-fail")
     faults.push_back("problem.yaml: type \"" + type +
@@ -864,13 +879,14 @@ compare_by_default(const std::string &answer, const std::string &output,
   for (std::size_t i = 0; i < common; ++i) {
     std::size_t token = i / 2 + 1;
     if (i % 2 == 0) {
-      bool ends = i + 1 >= want.size() || i + 1 >= got.size();
-      if (f.space_change_sensitive && want[i] != got[i] &&
-          !(ends && want.size() == got.size()))
-        return reject("whitespace before token " + std::to_string(token) +
-                      " differs");
-      if (f.space_change_sensitive && ends && want[i] != got[i])
-        return reject("whitespace at the end differs");
+      // Where one text ends before the other, the missing or extra token
+      // is the fault, told below.
+      bool shorter_ends = i + 1 == common && want.size() != got.size();
+      if (f.space_change_sensitive && want[i] != got[i] && !shorter_ends)
+        return reject(i + 1 == want.size()
+                          ? "whitespace at the end differs"
+                          : "whitespace before token " + std::to_string(token) +
+                                " differs");
       continue;
     }
     if (!same_token(want[i], got[i], f))
@@ -1331,46 +1347,100 @@ std::string change_integers(const std::string &text, bool first_only,
   return out;
 }
 
+bool ends_in_newline(const std::string &s) {
+  return !s.empty() && s.back() == '\n';
+}
+
+// The input without its final newline, when it has one.
+std::string body_of(const std::string &s) {
+  return ends_in_newline(s) ? s.substr(0, s.size() - 1) : s;
+}
+
+// One way of mangling an input: the copy, or the input itself where it
+// does not apply.
+struct mangling {
+  const char *what;
+  std::string (*apply)(const std::string &);
+};
+
+const mangling manglings[] = {
+    {"an extra token",
+     [](const std::string &s) {
+       return s + (ends_in_newline(s) || s.empty() ? "" : "\n") + "1\n";
+     }},
+    {"a missing final newline",
+     [](const std::string &s) { return body_of(s); }},
+    {"a blank line after the first line",
+     [](const std::string &s) {
+       std::size_t end = s.find('\n');
+       return end == std::string::npos
+                  ? s
+                  : s.substr(0, end + 1) + "\n" + s.substr(end + 1);
+     }},
+    {"a blank line at the end",
+     [](const std::string &s) { return ends_in_newline(s) ? s + "\n" : s; }},
+    {"a leading space", [](const std::string &s) { return " " + s; }},
+    {"a space before the final newline",
+     [](const std::string &s) {
+       return ends_in_newline(s) ? body_of(s) + " \n" : s;
+     }},
+    {"a doubled space",
+     [](const std::string &s) {
+       std::size_t at = s.find(' ');
+       return at == std::string::npos ? s
+                                      : s.substr(0, at) + " " + s.substr(at);
+     }},
+    {"a tab for a space",
+     [](const std::string &s) {
+       std::size_t at = s.find(' ');
+       return at == std::string::npos
+                  ? s
+                  : s.substr(0, at) + "\t" + s.substr(at + 1);
+     }},
+    {"a carriage return before the first newline",
+     [](const std::string &s) {
+       std::size_t at = s.find('\n');
+       return at == std::string::npos ? s
+                                      : s.substr(0, at) + "\r" + s.substr(at);
+     }},
+    {"the first number past the 64-bit range",
+     [](const std::string &s) {
+       return change_integers(s, true, [](const std::string &t) {
+         return away_from_zero(t, "10000000000000000000");
+       });
+     }},
+    {"every number made huge",
+     [](const std::string &s) {
+       return change_integers(s, false, [](const std::string &t) {
+         return std::string(t[0] == '-' ? "-" : "") + "1" +
+                std::string(30, '0');
+       });
+     }},
+    {"an empty file", [](const std::string &) { return std::string(); }},
+};
+
+// Calls take(what, copy) for each mangled copy of `input` in turn, one
+// copy held at a time; copies equal to the input or to an earlier copy
+// (by their hash and length) are left out.
+template <class Take>
+void for_each_mangled(const std::string &input, Take take) {
+  std::set<std::pair<std::uint64_t, std::size_t>> seen = {
+      {fnv1a(input), input.size()}};
+  for (const mangling &m : manglings) {
+    std::string copy = m.apply(input);
+    if (seen.insert({fnv1a(copy), copy.size()}).second)
+      take(m.what, std::move(copy));
+  }
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>>
 mangled_inputs(const std::string &input) {
   std::vector<std::pair<std::string, std::string>> copies;
-  bool newline = !input.empty() && input.back() == '\n';
-  std::string body = newline ? input.substr(0, input.size() - 1) : input;
-  std::size_t first_line = input.find('\n');
-  std::size_t space = input.find(' ');
-  auto add = [&](std::string what, std::string text) {
-    if (text == input) return;
-    for (const auto &c : copies)
-      if (c.second == text) return;
-    copies.emplace_back(std::move(what), std::move(text));
-  };
-  add("an extra token", input + (newline || input.empty() ? "" : "\n") + "1\n");
-  if (newline) add("a missing final newline", body);
-  if (first_line != std::string::npos)
-    add("a blank line after the first line",
-        input.substr(0, first_line + 1) + "\n" + input.substr(first_line + 1));
-  if (newline) add("a blank line at the end", input + "\n");
-  add("a leading space", " " + input);
-  if (newline) add("a space before the final newline", body + " \n");
-  if (space != std::string::npos) {
-    add("a doubled space", input.substr(0, space) + " " + input.substr(space));
-    add("a tab for a space",
-        input.substr(0, space) + "\t" + input.substr(space + 1));
-  }
-  if (first_line != std::string::npos)
-    add("a carriage return before the first newline",
-        input.substr(0, first_line) + "\r" + input.substr(first_line));
-  add("the first number past the 64-bit range",
-      change_integers(input, true, [](const std::string &t) {
-        return away_from_zero(t, "10000000000000000000");
-      }));
-  add("every number made huge",
-      change_integers(input, false, [](const std::string &t) {
-        return std::string(t[0] == '-' ? "-" : "") + "1" + std::string(30, '0');
-      }));
-  add("an empty file", "");
+  for_each_mangled(input, [&](const char *what, std::string text) {
+    copies.emplace_back(what, std::move(text));
+  });
   return copies;
 }
 
@@ -1448,15 +1518,35 @@ void check_names(const fs::path &package, package_check &check) {
   }
 }
 
+// The words of a text joined by single spaces.
+std::string normalised(const std::string &text) {
+  std::string out;
+  for (const auto &w : words_of(text)) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+// The statement has its name and leaves the samples out (the format shows
+// them itself): no sample input long enough to tell appears in it.
 void check_statement(const fs::path &package,
+                     const std::vector<package_test> &tests,
                      std::vector<std::string> &faults) {
   fs::path tex = package / "problem_statement/problem.en.tex";
   if (!fs::is_regular_file(tex)) {
     faults.push_back("problem_statement/problem.en.tex is missing");
     return;
   }
-  if (read_file(tex).find("\\problemname{") == std::string::npos)
+  std::string text = read_file(tex);
+  if (text.find("\\problemname{") == std::string::npos)
     faults.push_back("problem_statement/problem.en.tex: no \\problemname{...}");
+  const std::string words = normalised(text);
+  for (const auto &t : tests) {
+    std::string sample = normalised(t.input);
+    if (t.name.rfind("sample/", 0) == 0 && sample.size() >= 16 &&
+        words.find(sample) != std::string::npos)
+      faults.push_back("problem_statement/problem.en.tex holds the input of "
+                       "data/" +
+                       t.name);
+  }
 }
 
 const std::vector<std::pair<std::string, verdict>> submission_folders = {
@@ -1573,12 +1663,12 @@ input_review review_input(const std::vector<program> &validators,
                           const harness::run_limits &limits) {
   input_review review;
   review.accepted = all_accept(validators, input, limits, review.why);
-  for (const auto &[what, text] : mangled_inputs(input)) {
+  for_each_mangled(input, [&](const char *what, const std::string &text) {
     ++review.mangled;
     std::string ignored;
     if (all_accept(validators, text, limits, ignored))
       review.passed.push_back(what);
-  }
+  });
   return review;
 }
 
@@ -1716,7 +1806,9 @@ answer_trials(const std::vector<package_test> &tests) {
 }
 
 // The fault of one trial, if any: an .ans not accepted, a wrong output
-// accepted or refused without a message, a judge error.
+// accepted or refused without a message, a judge error. A changed token
+// that is accepted is no fault by itself (an answer may have several
+// right values); check_answers counts those.
 std::optional<std::string> trial_fault(const std::string &test,
                                        trial_output kind, const outcome &o) {
   const std::string where = "data/" + test;
@@ -1728,14 +1820,19 @@ std::optional<std::string> trial_fault(const std::string &test,
                : std::optional<std::string>(
                      where + ".ans is not accepted as an answer: " + o.message);
   if (o.what == verdict::AC)
-    return where + ": " + trial_text(kind) + " is accepted";
+    return kind == trial_output::changed_token
+               ? std::nullopt
+               : std::optional<std::string>(where + ": " + trial_text(kind) +
+                                            " is accepted");
   if (o.message.empty())
     return where + ": " + trial_text(kind) + " is refused without a message";
   return std::nullopt;
 }
 
 // The output validator (or the default comparison) accepts every .ans and
-// refuses wrong and hostile outputs with a message.
+// refuses wrong and hostile outputs with a message. A changed first token
+// must be refused on some test at least; where it is accepted, a note
+// says so.
 void check_answers(const std::vector<package_test> &tests,
                    const answer_judge &judge, int jobs, package_check &check) {
   auto trials = answer_trials(tests);
@@ -1744,11 +1841,25 @@ void check_answers(const std::vector<package_test> &tests,
     const package_test &test = tests[trials[i].first];
     outcomes[i] = judge.check(test, trial(trials[i].second, test.answer));
   });
-  std::size_t faults = check.faults.size();
-  for (std::size_t i = 0; i < trials.size(); ++i)
-    if (auto fault = trial_fault(tests[trials[i].first].name, trials[i].second,
-                                 outcomes[i]))
+  std::size_t faults = check.faults.size(), changed = 0;
+  std::vector<std::string> changed_accepted;
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    const std::string &test = tests[trials[i].first].name;
+    if (auto fault = trial_fault(test, trials[i].second, outcomes[i]))
       check.faults.push_back(*fault);
+    if (trials[i].second != trial_output::changed_token) continue;
+    ++changed;
+    if (outcomes[i].what == verdict::AC) changed_accepted.push_back(test);
+  }
+  std::string accepted_text = "a changed first token is accepted on " +
+                              std::to_string(changed_accepted.size()) + " of " +
+                              std::to_string(changed) + " tests";
+  if (changed > 0 && changed_accepted.size() == changed)
+    check.faults.push_back(accepted_text);
+  else if (!changed_accepted.empty())
+    check.notes.push_back(accepted_text + " (first data/" +
+                          changed_accepted.front() +
+                          "): answers with several right values?");
   check.notes.push_back(std::string(judge.custom() ? "the output validator"
                                                    : "the default "
                                                      "comparison") +
@@ -1847,8 +1958,41 @@ void check_submissions(const fs::path &package, const package_config &config,
                         seconds(slowest) + " slowest accepted run, " +
                         slowest_where + ", times " + number_text(l.multiplier) +
                         "), also judged at " + seconds(high));
+  for (std::size_t i = 0; i < n; ++i)
+    if (accepted[i] && table.built(i) && slowest_of(table.runs(i)) > limit / 3)
+      check.notes.push_back(subs[i].name + ": its slowest run, " +
+                            seconds(slowest_of(table.runs(i))) +
+                            ", is past a third of the limit: a slower "
+                            "machine may judge it too slow");
+  double cpu = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    for (const test_run &r : table.runs(i)) cpu += std::min(r.cpu, high);
   check.notes.push_back(std::to_string(n) + " submissions judged on " +
-                        std::to_string(tests.size()) + " tests");
+                        std::to_string(tests.size()) +
+                        " tests: " + seconds(cpu) + " of CPU time, so about " +
+                        seconds(2 * cpu / 4) +
+                        " on 4 cores for a verifier that judges each "
+                        "submission twice");
+}
+
+// Why each candidate that sets the time limit is not accepted: its first
+// run that is not, or its build.
+std::string setters_faults(const std::vector<submission_candidate> &candidates,
+                           const std::vector<std::string> &build_errors,
+                           const std::vector<package_test> &tests,
+                           const run_table &table) {
+  std::string text;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!candidates[i].sets_time_limit) continue;
+    std::string why = build_errors[i];
+    const auto &runs = table.runs(i);
+    for (std::size_t t = 0; why.empty() && t < runs.size(); ++t)
+      if (runs[t].kind != run_kind::answered)
+        why = tests[t].name + ": " + name_of(verdict_of(runs[t].kind)) +
+              (runs[t].message.empty() ? "" : ", " + runs[t].message);
+    text += (text.empty() ? "" : "; ") + candidates[i].file_name + ": " + why;
+  }
+  return text;
 }
 
 std::string faults_text(const std::vector<std::string> &faults) {
@@ -1957,7 +2101,8 @@ filing file_submissions(const fs::path &package_dir,
       accepted.insert(i);
   if (accepted.empty())
     throw package_error(
-        "no candidate that sets the time limit is accepted on every test");
+        "no candidate that sets the time limit is accepted on every test: " +
+        setters_faults(candidates, build_errors, tests, table));
   return settle_filing(candidates, build_errors, tests, table, l.margin,
                        l.multiplier, accepted);
 }
@@ -2019,8 +2164,10 @@ package_check check_package(const fs::path &package_dir, int jobs) {
   try {
     package_config config = read_config(dir, faults);
     check_names(dir, check);
-    check_statement(dir, faults);
     auto tests = collect_tests(dir, faults);
+    check_statement(dir, tests, faults);
+    if (config.uuid.empty())
+      check.notes.push_back("problem.yaml has no uuid (verifiers warn)");
     if (!tests.empty()) {
       check.notes.push_back(std::to_string(tests.size()) +
                             " tests: " + group_counts(tests));

@@ -5,6 +5,15 @@
 // output validator or the default comparison. The exporter uses it to file
 // the submissions by the verdicts they earn; --check-package uses it to
 // check a package folder as a whole.
+//
+// Programs run as verifiers run them: an unlimited stack, RLIMIT_AS of
+// limits.memory MiB, a CPU-time limit, standard output capped at
+// limits.output MiB. Builds are kept by the hash of their sources, file
+// names and compile line (and the compilers' versions) in the judge's
+// cache folder ($XDG_CACHE_HOME or ~/.cache, solvers-judge/package-builds,
+// pruned of builds unused for two weeks), or in a private temporary
+// folder when that is missing or not this user's alone. Package programs
+// run as this user, as they do in any verifier: a package is trusted.
 #pragma once
 
 #include <filesystem>
@@ -30,9 +39,11 @@ struct package_limits {
   int output_mib = 8;
 };
 
-// Compiles one single-file C++ program as the judges do (g++ -O2
-// -std=gnu++23 -static ...) into `work_dir`; returns the binary. Throws
-// package_error with the compiler's first lines on failure.
+// Compiles one single-file C++ program as the judges do (g++ -g -O2
+// -std=gnu++23 -static -o BIN FILE -lrt -Wl,--whole-archive -lpthread
+// -Wl,--no-whole-archive) into `work_dir`, once per content: a second call
+// on the same text returns the same binary. Throws package_error with the
+// compiler's first lines on failure.
 std::filesystem::path build_program(const std::filesystem::path &source,
                                     const std::filesystem::path &work_dir);
 
@@ -66,10 +77,29 @@ struct filing {
 
 // Builds every candidate, runs it on every test of the package at
 // `package_dir` (its problem.yaml, data/, output_validators/ must be
-// written already) and files it by the verdict it earns at the time limit
-// and at the limit times the safety margin. A verdict that a factor of 3
-// in machine speed could change leaves the candidate out. Writes nothing
-// into `package_dir`.
+// written already; `limits` are those of its problem.yaml) and files it
+// by the verdict it earns at the time limit and at the limit times the
+// safety margin. Writes nothing into `package_dir`; `jobs` runs at once.
+//
+// The time limit: the slowest CPU time of the accepted candidates that
+// set it, times the multiplier, rounded up to a whole second (at least
+// 1 s). An accepted candidate that does not set it (a slow revision)
+// counts as well, as a verifier takes every accepted submission: the limit
+// is recomputed until the accepted set stays the same.
+//
+// A verdict that a factor of 3 in machine speed could change leaves the
+// candidate out: a run under a third of the limit ends as it did here on
+// any such machine, a run past 3 x the upper limit is too slow on any (runs
+// are stopped there), and one in between may end either way. Judging stops
+// at the first test (sample, then secret, in name order) that is not
+// accepted, so the verdict is that of the first test that is not
+// accepted. A wrong_answer candidate must also be fast and whole on every
+// test, a time_limit_exceeded one must never crash. The reasons give
+// measured times: they are for the export's report, not for the package.
+//
+// Throws package_error when problem.yaml or data/ has a fault, when the
+// output validator does not build, and when no candidate that sets the
+// limit is accepted on every test.
 filing file_submissions(const std::filesystem::path &package_dir,
                         const std::vector<submission_candidate> &candidates,
                         const package_limits &limits, int jobs);
@@ -80,11 +110,25 @@ struct package_check {
   bool passed() const { return faults.empty(); }
 };
 
-// Checks a package folder as a whole: its layout and problem.yaml keys,
-// every .in accepted by every input validator and mangled copies refused,
-// the output validator's 42 on every accepted answer and 43 (with a
-// message) on a wrong one, and every submission earning its folder's
-// verdict.
+// Checks a package folder as a whole, as the format says:
+// - the folder name, the layout and its file names, text files in UTF-8
+//   without a byte-order mark, the statement's \problemname (and no
+//   sample input in it);
+// - problem.yaml: known keys only, limits, license and rights_owner;
+// - every .in accepted (exit 42) by every input validator, each mangled
+//   copy of it (mangled_inputs) and two junk inputs refused by one at
+//   least;
+// - the output validator (or the default comparison with
+//   validator_flags) accepts every .ans and refuses, with a message, an
+//   empty output, garbage, a huge number, a million tokens, and a changed
+//   first token on some test at least (a changed token accepted on some
+//   tests is a note: answers with several right values);
+// - every submission, built as the format says, earns its folder's verdict
+//   at the time limit the accepted ones give and at that limit times the
+//   safety margin (each is run once, stopped at the upper limit, and judged
+//   at both).
+// The notes give the counts, the time limit, the CPU time the submissions
+// take and how long the check took.
 package_check check_package(const std::filesystem::path &package_dir, int jobs);
 
 // The default output validator: token by token, any run of whitespace one

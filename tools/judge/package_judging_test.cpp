@@ -101,13 +101,16 @@ TEST(PackageFiling, FilesEachKindInItsFolder) {
        candidate(sumtwo / "submissions/time_limit_exceeded/spin.cpp"),
        candidate(sumtwo / "submissions/run_time_error/abort_negative.cpp"),
        candidate(programs / "broken.cpp"),
-       {"../escape.cpp", read(sumtwo / "submissions/accepted/sum.cpp"), false}},
+       {"../escape.cpp", read(sumtwo / "submissions/accepted/sum.cpp"), false},
+       candidate(programs / "wrong_and_crashing.cpp"),
+       candidate(programs / "slow_and_crashing.cpp")},
       {}, 4);
   EXPECT_EQ(filing.time_limit_seconds, 1);
-  ASSERT_EQ(filing.submissions.size(), 6u);
+  ASSERT_EQ(filing.submissions.size(), 8u);
   const char *want[] = {"accepted",       "wrong_answer", "time_limit_exceeded",
-                        "run_time_error", "(left out)",   "(left out)"};
-  for (std::size_t i = 0; i < 6; ++i) {
+                        "run_time_error", "(left out)",   "(left out)",
+                        "(left out)",     "(left out)"};
+  for (std::size_t i = 0; i < 8; ++i) {
     const auto &f = filing.submissions[i];
     EXPECT_EQ(folder(f), want[i]) << f.file_name << ": " << f.reason;
     EXPECT_FALSE(f.reason.empty()) << f.file_name;
@@ -119,6 +122,14 @@ TEST(PackageFiling, FilesEachKindInItsFolder) {
   EXPECT_NE(filing.submissions[4].reason.find("undeclared_name"),
             std::string::npos)
       << filing.submissions[4].reason;
+  EXPECT_NE(filing.submissions[6].reason.find("but secret/01-small/01: killed "
+                                              "by SIGABRT"),
+            std::string::npos)
+      << filing.submissions[6].reason;
+  EXPECT_NE(filing.submissions[7].reason.find("but crashes on "
+                                              "secret/02-large/01"),
+            std::string::npos)
+      << filing.submissions[7].reason;
 }
 
 // An accepted slow revision counts for the limit (5 x 0.25 s gives 2 s);
@@ -142,12 +153,18 @@ TEST(PackageFiling, SlowAcceptedRaisesTheLimitAndNearLimitIsLeftOut) {
 }
 
 TEST(PackageFiling, NeedsAnAcceptedCandidateThatSetsTheLimit) {
-  EXPECT_THROW(
-      judge::file_submissions(
-          sumtwo,
-          {candidate(sumtwo / "submissions/wrong_answer/sum_int.cpp", true)},
-          {}, 2),
-      judge::package_error);
+  try {
+    judge::file_submissions(
+        sumtwo,
+        {candidate(sumtwo / "submissions/wrong_answer/sum_int.cpp", true)}, {},
+        2);
+    FAIL() << "filed without an accepted candidate";
+  } catch (const judge::package_error &e) {
+    EXPECT_NE(std::string(e.what()).find(
+                  "sum_int.cpp: secret/02-large/01: WA, expected 4000000000"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 // -------------------------------------------------------------- checking
@@ -196,6 +213,21 @@ TEST(PackageCheck, PassesWithTheDefaultComparison) {
             std::string::npos);
 }
 
+// An input validator may be a folder whose build script leaves the
+// program to run; a quoted value and comments are YAML as well.
+TEST(PackageCheck, PassesAScriptedValidatorAndQuotedYaml) {
+  quick_copy copy;
+  fs::remove_all(copy.dir() / "input_validators/sum_validator");
+  fs::copy(programs / "scripted_validator",
+           copy.dir() / "input_validators/scripted");
+  replace_line(copy.dir() / "problem.yaml", "license: cc by-sa",
+               "# who may use it\nlicense: 'cc by-sa'  # with the owner below");
+  auto check = judge::check_package(copy.dir(), 4);
+  EXPECT_TRUE(check.passed()) << joined(check.faults);
+  EXPECT_NE(joined(check.notes).find("5 inputs accepted by 1 input validator"),
+            std::string::npos);
+}
+
 struct fault_case {
   const char *what;
   std::function<void(const fs::path &)> change;
@@ -218,6 +250,16 @@ const fault_case fault_cases[] = {
                     "  memory: 2048\n  stack: 512");
      },
      "unknown key limits.stack"},
+    {"a tab in the indentation",
+     [](const fs::path &p) {
+       replace_line(p / "problem.yaml", "  memory: 2048", "\tmemory: 2048");
+     },
+     "problem.yaml line 9: a tab in the indentation"},
+    {"a limit that is not a number",
+     [](const fs::path &p) {
+       replace_line(p / "problem.yaml", "  memory: 2048", "  memory: lots");
+     },
+     "limits.memory is \"lots\", not a positive whole number"},
     {"a license without its owner",
      [](const fs::path &p) {
        replace_line(p / "problem.yaml", "rights_owner: The solvers project\n",
@@ -263,7 +305,7 @@ const fault_case fault_cases[] = {
        copy_over(programs / "lax_checker.cpp",
                  p / "output_validators/sum_checker/sum_checker.cpp");
      },
-     "a changed first token is accepted"},
+     "a changed first token is accepted on 5 of 5 tests"},
     {"a checker that fails on an empty output",
      [](const fs::path &p) {
        copy_over(programs / "crashing_checker.cpp",
@@ -288,6 +330,14 @@ const fault_case fault_cases[] = {
                     "\\problemname{Sum of two numbers}", "");
      },
      "no \\problemname"},
+    {"a statement that shows a sample",
+     [](const fs::path &p) {
+       write(p / "data/sample/02.in", "123456789 987654321\n");
+       write(p / "data/sample/02.ans", "1111111110\n");
+       fs::path tex = p / "problem_statement/problem.en.tex";
+       write(tex, read(tex) + "For example, \\texttt{123456789 987654321}.\n");
+     },
+     "problem.en.tex holds the input of data/sample/02"},
     {"a submission that does not compile",
      [](const fs::path &p) {
        copy_over(programs / "broken.cpp",
@@ -333,6 +383,8 @@ TEST(PackageComparison, DefaultAndItsFlags) {
       {"1 2\n", "1  2\n", {"space_change_sensitive"}, false},
       {"1 2\n", "1 2", {"space_change_sensitive"}, false},
       {"1 2\n", "1 2\n", {"space_change_sensitive"}, true},
+      {"1 2\n", "1 2 3\n", {"space_change_sensitive"}, false},
+      {" 1\n", "1\n", {"space_change_sensitive"}, false},
       {"Yes\n", "yes\n", {"space_change_sensitive"}, true},
       {"0.5\n", "0.5000001\n", {"float_tolerance", "1e-6"}, true},
       {"0.5\n", "0.51\n", {"float_tolerance", "1e-6"}, false},
