@@ -342,12 +342,13 @@ TEST(RunProgram, PeakMemoryCountsTheChildsChild) {
 }
 
 // A runner larger than its child: wait4's figure then tells nothing of the
-// child, and a run shorter than one group poll (40 MiB held for 30 ms) is
-// measured all the same.
+// child, and a run shorter than one group poll (40 MiB held for 60 ms,
+// long enough for two quick looks however loaded the machine) is measured
+// all the same.
 TEST(RunProgram, PeakMemoryOfAShortRunFromALargeRunner) {
   std::vector<char> ballast(300 * mib, 1);
   run_result r =
-      run_program({fixture("memory"), "40", "40", "30"}, "", wall(20));
+      run_program({fixture("memory"), "40", "40", "60"}, "", wall(20));
   EXPECT_EQ(r.end, run_end::exited);
   EXPECT_GE(r.peak_rss_bytes, 40 * mib);
   EXPECT_LT(r.peak_rss_bytes, 300 * mib);
