@@ -311,14 +311,24 @@ const std::map<std::string, std::set<std::string>> non_canonical = {
      {"fixed/no-numbers", "fixed/the-last-number-without-a-newline"}},
 };
 
-// Tests outside the package's alphabet: a byte that is not printable
-// ASCII, or a ship cell other than '.', 'o' and 'x' (the cell family reads
-// other bytes differently from the column family).
+// Tests outside the package's alphabet: text that is not UTF-8 (the
+// generators draw single bytes above 0x7f), or a ship cell other than '.',
+// 'o' and 'x' (the cell family reads other bytes differently from the
+// column family).
 bool outside_alphabet(const std::string &problem, const std::string &input) {
-  for (unsigned char c : input)
-    if (c >= 0x7f ||
-        (c < 0x20 && c != '\n' && c != ' ' && c != '\r' && c != '\t'))
-      return true;
+  for (std::size_t i = 0; i < input.size();) {
+    const auto c = static_cast<unsigned char>(input[i]);
+    const std::size_t n = c < 0x80                 ? 1
+                          : c >= 0xc2 && c <= 0xdf ? 2
+                          : c >= 0xe0 && c <= 0xef ? 3
+                          : c >= 0xf0 && c <= 0xf4 ? 4
+                                                   : 0;
+    if (n == 0 || i + n > input.size()) return true;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(input[i + k]) & 0xc0) != 0x80)
+        return true;
+    i += n;
+  }
   if (problem != "ships") return false;
   std::istringstream in(input);
   long long w = 0, h = 0;

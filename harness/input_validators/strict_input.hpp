@@ -65,8 +65,8 @@ public:
     return static_cast<std::int64_t>(value);
   }
 
-  // A word: printable ASCII bytes, none of them whitespace, so that every
-  // accepted input is plain ASCII text.
+  // A word: printable ASCII bytes and well-formed UTF-8 sequences, no
+  // whitespace, so that every accepted input is UTF-8 text.
   template <class What> std::string_view word(What &&what) {
     return take_token(what);
   }
@@ -95,7 +95,29 @@ public:
   }
 
 private:
-  static bool token_byte(unsigned char c) { return c > 0x20 && c < 0x7f; }
+  static bool token_byte(unsigned char c) { return c > 0x20 && c != 0x7f; }
+
+  // The length of the well-formed UTF-8 sequence at `i` (1 for ASCII), or
+  // 0: no overlong forms, no surrogates, nothing past U+10FFFF.
+  std::size_t utf8_length(std::size_t i) const {
+    const auto byte = [&](std::size_t k) {
+      return k < text_.size() ? static_cast<unsigned char>(text_[k]) : 0u;
+    };
+    const unsigned c = byte(i);
+    if (c < 0x80) return 1;
+    const std::size_t n = c >= 0xc2 && c <= 0xdf   ? 2
+                          : c >= 0xe0 && c <= 0xef ? 3
+                          : c >= 0xf0 && c <= 0xf4 ? 4
+                                                   : 0;
+    if (n == 0) return 0;
+    const unsigned second = byte(i + 1);
+    const unsigned lo = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
+    const unsigned hi = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+    if (second < lo || second > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+      if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    return n;
+  }
 
   // The byte at the reader's place as a message shows it.
   std::string found() const {
@@ -129,8 +151,11 @@ private:
   template <class What> std::string_view take_token(What &&what) {
     const std::size_t start = at_;
     while (at_ < text_.size() &&
-           token_byte(static_cast<unsigned char>(text_[at_])))
-      ++at_;
+           token_byte(static_cast<unsigned char>(text_[at_]))) {
+      const std::size_t n = utf8_length(at_);
+      if (n == 0) fail(name_of(what) + " is not UTF-8 text at " + found());
+      at_ += n;
+    }
     if (at_ == start) fail("expected " + name_of(what) + ", found " + found());
     return std::string_view(text_).substr(start, at_ - start);
   }

@@ -34,9 +34,13 @@ namespace {
 constexpr const char *rights_owner = "The solvers collection developers";
 constexpr const char *source_name = "The solvers collection";
 
-// The random group's seed and size: the judge's defaults.
+// The random group's seed and size: the judge's defaults. The generators
+// also draw inputs outside the package's format (bytes that are not UTF-8,
+// ship cells the two families read apart), so more are drawn per size and
+// the first `random_cases` in the format are kept.
 constexpr std::uint64_t random_seed = 1;
 constexpr int random_cases = 10;
+constexpr int random_draws = 60;
 
 // ---- SHA-1, for the name-based UUIDs ---------------------------------------
 
@@ -229,7 +233,7 @@ std::vector<package_test> judge_tests_of(const harness::solver_entry &ref) {
   std::vector<std::vector<harness::judge_test>> groups = {
       harness::sample_tests(ref.problem, ref.family),
       harness::fixed_tests(ref.problem, ref.family),
-      harness::random_tests(ref.problem, ref.family, random_cases, random_seed),
+      harness::random_tests(ref.problem, ref.family, random_draws, random_seed),
       harness::limits_tests(ref.problem, ref.family)};
   std::vector<package_test> tests;
   for (auto &group : groups)
@@ -251,12 +255,52 @@ bool answers(const harness::solver_entry &solver,
          harness::end_kind::answered;
 }
 
-// Leaves out the tests the input validator refuses; answers the others by
-// the reference; leaves out those some solver cannot answer within the
-// package's memory.
+// Leaves out the tests the input validator refuses.
+void validate_tests(std::vector<package_test> &tests, const fs::path &validator,
+                    int jobs) {
+  for_each_index(
+      tests.size(), jobs,
+      [&](std::size_t i) {
+        package_test &t = tests[i];
+        harness::run_limits limits;
+        limits.wall_seconds = 60;
+        auto v =
+            harness::run_program({validator.string()}, t.test.input, limits);
+        if (v.end != harness::run_end::exited || v.status != 42)
+          t.left_out = "the input validator refuses it: " + first_line(v.err);
+      },
+      [] {});
+}
+
+// The random group keeps the first `random_cases` draws of each size that
+// the validator accepts, numbered anew; the other draws are dropped, and
+// counted in `dropped`.
+void keep_random_cases(std::vector<package_test> &tests, std::size_t &dropped) {
+  std::map<std::string, int> kept_of_size;
+  std::vector<package_test> kept;
+  std::size_t position = 0;
+  for (auto &t : tests) {
+    if (t.test.group != "random") {
+      kept.push_back(std::move(t));
+      continue;
+    }
+    const std::string size = t.test.name.substr(0, t.test.name.rfind('-'));
+    if (!t.left_out.empty() || kept_of_size[size] == random_cases) {
+      ++dropped;
+      continue;
+    }
+    ++kept_of_size[size];
+    t.stem = test_file_stem(t.test.name, ++position);
+    kept.push_back(std::move(t));
+  }
+  tests = std::move(kept);
+}
+
+// Answers the tests by the reference; leaves out those some solver cannot
+// answer within the package's memory.
 void settle_tests(std::vector<package_test> &tests,
-                  const harness::solver_entry &ref, const fs::path &validator,
-                  const std::string &bin_dir, int jobs) {
+                  const harness::solver_entry &ref, const std::string &bin_dir,
+                  int jobs) {
   truth_solver truth;
   truth.entry = ref;
   truth.path = bin_dir + "/" + ref.name;
@@ -266,14 +310,7 @@ void settle_tests(std::vector<package_test> &tests,
       tests.size(), jobs,
       [&](std::size_t i) {
         package_test &t = tests[i];
-        harness::run_limits limits;
-        limits.wall_seconds = 60;
-        auto v =
-            harness::run_program({validator.string()}, t.test.input, limits);
-        if (v.end != harness::run_end::exited || v.status != 42) {
-          t.left_out = "the input validator refuses it: " + first_line(v.err);
-          return;
-        }
+        if (!t.left_out.empty()) return;
         auto answer = run_truth(truth, t.test.input);
         if (!answer.answered) {
           failures[i] = t.test.name + ": " + answer.error;
@@ -294,6 +331,7 @@ struct problem_export {
   fs::path dir;
   std::vector<package_test> tests;
   std::optional<harness::source_file> checker;
+  std::size_t random_dropped = 0; // random draws not kept
 };
 
 fs::path build_validator(const harness::source_file &source,
@@ -394,6 +432,9 @@ void print_report(const problem_export &p, const filing &filed,
   report << package_folder_name(problem) << " (" << problem
          << "): " << tests_line(p.tests) << "; time limit "
          << filed.time_limit_seconds << " s\n";
+  if (p.random_dropped > 0)
+    report << "  random: " << random_cases << " inputs per size kept of "
+           << random_draws << " drawn, the first the input validator accepts\n";
   for (const auto &t : p.tests)
     if (!t.left_out.empty())
       report << "  test " << t.test.name << " left out: " << t.left_out << "\n";
@@ -413,8 +454,10 @@ void export_problem(const std::string &problem, const export_request &request,
   p.tests = judge_tests_of(p.reference);
   p.checker = harness::output_validator_source(problem);
   auto validator = harness::input_validator_source(problem);
-  settle_tests(p.tests, p.reference, build_validator(validator, work.path()),
-               request.bin_dir, request.jobs);
+  validate_tests(p.tests, build_validator(validator, work.path()),
+                 request.jobs);
+  keep_random_cases(p.tests, p.random_dropped);
+  settle_tests(p.tests, p.reference, request.bin_dir, request.jobs);
   int output_mib = write_package_files(p, validator, work.path());
   print_report(p, write_submissions(p, output_mib, request.jobs), report);
 }
