@@ -158,6 +158,24 @@ local function ascii(el)
   return el
 end
 CodeBlock, Code = ascii, ascii
+-- A shell session with a built solver shows the project, not the problem:
+-- it goes, and so does the sentence that leads into it.
+local function leads_in(block)
+  if block == nil or block.t ~= "Para" then return false end
+  local last = block.content[#block.content]
+  return last ~= nil and last.t == "Str" and last.text:sub(-1) == ":"
+end
+function Blocks(blocks)
+  local out = {}
+  for _, b in ipairs(blocks) do
+    if b.t == "CodeBlock" and b.text:find("build/bin/", 1, true) then
+      if leads_in(out[#out]) then out[#out] = nil end
+    else
+      out[#out + 1] = b
+    end
+  end
+  return out
+end
 local function latex(blocks)
   return (pandoc.write(pandoc.Pandoc(blocks), "latex"):gsub("%s+$", ""))
 end
