@@ -38,27 +38,28 @@ public:
   // A fresh network for L = left, R = right: the source edges, then the
   // sink edges, no flow.
   void reset(int left, int right) {
-    node_count = left + right + 2;
-    source = left + right;
-    sink = left + right + 1;
+    const int top = left + right; // the source; the sink is top + 1
+    node_count = top + 2;
+    source = top;
+    sink = top + 1;
     left_count = left;
     right_count = right;
-    edge_count = 2 * (left + right);
+    edge_count = 2 * top;
     if (node_count > node_room || edge_count + 2 > edge_room) grow();
     Edge *pair = edges.data();
     int *degree = start.data() + 2; // degree[u]: the edges leaving node u
     for (int k = 0; k < left; ++k, pair += 2) {
       pair[0] = {k, 1, 0};
-      pair[1] = {source, 0, 0};
+      pair[1] = {top, 0, 0};
       degree[k] = 1;
     }
     for (int r = 0; r < right; ++r, pair += 2) {
-      pair[0] = {sink, 1, 0};
+      pair[0] = {top + 1, 1, 0};
       pair[1] = {left + r, 0, 0};
       degree[left + r] = 1;
     }
-    degree[source] = left;
-    degree[sink] = right;
+    degree[top] = left;
+    degree[top + 1] = right;
   }
 
   void add_edge(int k, int r) {
@@ -81,7 +82,8 @@ public:
     }
     // The source's edges are the forward edges 0, 2, ..., 2L - 2.
     int size = 0;
-    for (int k = 0; k < left_count; ++k) size += edges[2 * k].flow;
+    const Edge *edge = edges.data();
+    for (int k = 0, left = left_count; k < left; ++k) size += edge[2 * k].flow;
     return size;
   }
 
@@ -91,8 +93,9 @@ public:
   const std::vector<int> &free_reachable() {
     search_levels();
     reachable.clear();
-    for (int k = 0; k < left_count; ++k)
-      if (level[k] < node_count) reachable.push_back(k);
+    const int *label = level.data();
+    for (int k = 0, left = left_count, unreached = node_count; k < left; ++k)
+      if (label[k] < unreached) reachable.push_back(k);
     return reachable;
   }
 
@@ -123,12 +126,13 @@ private:
   int edge_room = 0;
 
   [[gnu::noinline]] void grow() {
-    node_room = std::max(node_room, node_count);
-    edge_room = std::max(2 * edge_room, edge_count + 16);
-    for (auto *nodes : {&level, &next_arc, &queue}) fit(*nodes, node_room);
-    fit(start, node_room + std::size_t{2});
-    fit(edges, edge_room);
-    fit(arcs, edge_room);
+    for (auto *nodes : {&level, &next_arc, &queue}) fit(*nodes, node_count);
+    fit(start, node_count + std::size_t{2});
+    fit(edges, edge_count + std::size_t{2});
+    fit(arcs, edges.size());
+    node_room = static_cast<int>(std::min(
+        {level.size(), next_arc.size(), queue.size(), start.size() - 2}));
+    edge_room = static_cast<int>(edges.size());
   }
 
   bool saturated(int x) const { return edges[x].cap == edges[x].flow; }
@@ -138,22 +142,23 @@ private:
   // vertex's sink edge, which come before any edge of add_edge; then the
   // edges of add_edge, forward at its left vertex, reverse at its right.
   void group_arcs() {
+    const int left = left_count, right = right_count, top = left + right;
     int *first = start.data();
     first[0] = first[1] = 0;
-    for (int u = 2; u < node_count + 2; ++u) first[u] += first[u - 1];
+    for (int u = 2; u < top + 4; ++u) first[u] += first[u - 1];
     int *arc = arcs.data();
     int *next = first + 1; // next[u]: the next free slot of node u
-    for (int k = 0; k < left_count; ++k) {
-      arc[next[source]++] = 2 * k;
+    for (int k = 0; k < left; ++k) {
+      arc[next[top]++] = 2 * k;
       arc[next[k]++] = 2 * k + 1;
     }
-    for (int r = 0; r < right_count; ++r) {
-      const int x = 2 * (left_count + r);
-      arc[next[left_count + r]++] = x;
-      arc[next[sink]++] = x + 1;
+    for (int r = 0; r < right; ++r) {
+      const int x = 2 * (left + r);
+      arc[next[left + r]++] = x;
+      arc[next[top + 1]++] = x + 1;
     }
     const Edge *edge = edges.data();
-    for (int x = 2 * (left_count + right_count); x < edge_count; x += 2) {
+    for (int x = 2 * top, end = edge_count; x < end; x += 2) {
       arc[next[edge[x + 1].to]++] = x;
       arc[next[edge[x].to]++] = x + 1;
     }
@@ -164,17 +169,19 @@ private:
   // node_count. The search does not stop at the sink. A node's current
   // arc is reset as it is reached: only reached nodes are searched.
   void search_levels() {
+    const int unreached = node_count;
     int *label = level.data();
     int *position = next_arc.data();
-    std::fill(label, label + node_count, node_count);
+    std::fill(label, label + unreached, unreached);
     const int *first = start.data();
     const int *arc = arcs.data();
     const Edge *edge = edges.data();
     int *fifo = queue.data();
     int head = 0, tail = 0;
-    fifo[tail++] = source;
-    label[source] = 0;
-    position[source] = 0;
+    const int from = source;
+    fifo[tail++] = from;
+    label[from] = 0;
+    position[from] = 0;
     while (head < tail) {
       int u = fifo[head++];
       int next = label[u] + 1;
