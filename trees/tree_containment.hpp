@@ -140,7 +140,8 @@ inline std::vector<const int *> child_rows;
 // child. Returns true when every neighbour of j is placed under a
 // distinct child (the pattern embeds with j on v); otherwise records in
 // `row` every direction towards j whose branch fits.
-template <class Engine> bool fits_at(int *row, int j) {
+template <class Engine>
+[[gnu::always_inline]] inline bool fits_at(int *row, int j) {
   const auto &neighbours = e[j];
   int f = static_cast<int>(neighbours.size());
   int c = static_cast<int>(child_rows.size());
