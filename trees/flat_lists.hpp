@@ -1,14 +1,14 @@
 // Adjacency lists laid out in one flat array with an offset per list
-// (compressed rows), for a structure that is rebuilt many times: reset
-// keeps the storage, so once it has grown to the largest graph seen, a
-// rebuild allocates nothing.
+// (compressed rows), for a structure that is rebuilt many times: its
+// storage only grows, so once it has held the largest graph seen, a
+// rebuild allocates nothing and touches only the entries it uses.
 //
 // Use: reset(count) for lists 0..count-1, add(list, item) in any order,
 // then build() once; afterwards each list holds its items in the order
-// they were added. Or group(), when the items are numbers that know their
-// list. O(count + items) per rebuild.
+// they were added. O(count + items) per rebuild.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -16,34 +16,41 @@
 
 namespace matching {
 
+// Grows `v` to hold at least `size` entries and never shrinks it: the
+// engines' per-graph arrays, of which a graph uses a prefix.
+template <class T> void fit(std::vector<T> &v, std::size_t size) {
+  if (v.size() < size) v.resize(std::max(size, 2 * v.size()));
+}
+
 class flat_lists {
 public:
   void reset(int list_count) {
-    start_.assign(static_cast<std::size_t>(list_count) + 2, 0);
-    pending_.clear();
+    fit(start_, static_cast<std::size_t>(list_count) + 2);
+    std::fill_n(start_.data(), list_count + 2, 0);
+    list_count_ = list_count;
+    pending_count_ = 0;
   }
 
   void add(int list, int item) {
     ++start_[list + 2];
-    pending_.emplace_back(list, item);
+    if (pending_count_ == pending_.size())
+      pending_.resize(2 * pending_.size() + 16);
+    pending_[pending_count_++] = {list, item};
   }
 
-  // Each list in the order its items were added.
+  // Each list in the order its items were added. With start_[l + 2]
+  // holding the size of list l: counts become offsets, then each item
+  // goes to the next free slot of its list, which leaves start_[l] at the
+  // beginning of list l.
   void build() {
-    place(pending_.size(), [this](std::size_t i) { return pending_[i]; });
-  }
-
-  // Lays out the items 0 .. item_count - 1 at once, item x into list
-  // list_of(x), each list in increasing order: the lists of a structure
-  // whose items already say where they belong. Replaces any reset and add.
-  template <class ListOf>
-  void group(int list_count, int item_count, ListOf list_of) {
-    start_.assign(static_cast<std::size_t>(list_count) + 2, 0);
-    for (int x = 0; x < item_count; ++x) ++start_[list_of(x) + 2];
-    place(static_cast<std::size_t>(item_count), [&list_of](std::size_t i) {
-      const int x = static_cast<int>(i);
-      return std::pair<int, int>(list_of(x), x);
-    });
+    int *start = start_.data();
+    for (int i = 2; i < list_count_ + 2; ++i) start[i] += start[i - 1];
+    fit(items_, pending_count_);
+    int *items = items_.data();
+    for (std::size_t i = 0; i < pending_count_; ++i) {
+      const auto [list, item] = pending_[i];
+      items[start[list + 1]++] = item;
+    }
   }
 
   // List `list`, valid until the next reset.
@@ -53,22 +60,11 @@ public:
   }
 
 private:
-  // With start_[l + 2] holding the size of list l: counts become offsets,
-  // then the items entry(0) .. entry(count - 1), each a (list, item) pair,
-  // go to the next free slot of their list, which leaves start_[l] at the
-  // beginning of list l.
-  template <class Entry> void place(std::size_t count, Entry entry) {
-    for (std::size_t i = 2; i < start_.size(); ++i) start_[i] += start_[i - 1];
-    items_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto [list, item] = entry(i);
-      items_[start_[list + 1]++] = item;
-    }
-  }
-
   std::vector<int> start_;
   std::vector<int> items_;
   std::vector<std::pair<int, int>> pending_; // (list, item) as added
+  std::size_t pending_count_ = 0;
+  int list_count_ = 0;
 };
 
 } // namespace matching

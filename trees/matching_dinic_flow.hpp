@@ -6,8 +6,9 @@
 // paths, and the current-arc positions keep an edge that led nowhere from
 // being tried again in the same phase. O(E sqrt(V)) time, O(V + E) memory.
 // One engine serves graph after graph: reset starts a new graph in the
-// storage of the old one, so a caller that reuses it allocates only while
-// its graphs still grow.
+// storage of the old one, which only ever grows, so a caller that reuses it
+// allocates only while its graphs still grow, and a graph of a few
+// vertices costs a few dozen steps.
 //
 // Contract, per graph: construction or reset; add_edge with 0 <= k < L and
 // 0 <= r < R, no edge added twice; matching_size once, after all edges;
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "trees/flat_lists.hpp"
@@ -34,45 +36,54 @@ public:
   MatchingDinic(int left, int right) { reset(left, right); }
 
   // A fresh network for L = left, R = right: the source edges, then the
-  // sink edges, no flow. The storage of the previous graph is reused.
+  // sink edges, no flow.
   void reset(int left, int right) {
-    node_count = left + right + 2;
-    source = left + right;
-    sink = left + right + 1;
+    const int top = left + right; // the source; the sink is top + 1
+    node_count = top + 2;
+    source = top;
+    sink = top + 1;
     left_count = left;
     right_count = right;
-    level.resize(node_count);
-    next_arc.resize(node_count);
-    edges.resize(2 * static_cast<std::size_t>(left + right));
+    edge_count = 2 * top;
+    if (node_count > node_room || edge_count + 2 > edge_room) grow();
     Edge *pair = edges.data();
-    for (int k = 0; k < left_count; ++k, pair += 2) {
+    int *degree = start.data() + 2; // degree[u]: the edges leaving node u
+    for (int k = 0; k < left; ++k, pair += 2) {
       pair[0] = {k, 1, 0};
-      pair[1] = {source, 0, 0};
+      pair[1] = {top, 0, 0};
+      degree[k] = 1;
     }
-    for (int r = 0; r < right_count; ++r, pair += 2) {
-      pair[0] = {sink, 1, 0};
-      pair[1] = {left_count + r, 0, 0};
+    for (int r = 0; r < right; ++r, pair += 2) {
+      pair[0] = {top + 1, 1, 0};
+      pair[1] = {left + r, 0, 0};
+      degree[left + r] = 1;
     }
+    degree[top] = left;
+    degree[top + 1] = right;
   }
 
   void add_edge(int k, int r) {
-    edges.push_back({left_count + r, 1, 0});
-    edges.push_back({k, 0, 0});
+    if (edge_count + 2 > edge_room) grow();
+    Edge *pair = edges.data() + edge_count;
+    pair[0] = {left_count + r, 1, 0};
+    pair[1] = {k, 0, 0};
+    edge_count += 2;
+    ++start[k + 2];
+    ++start[left_count + r + 2];
   }
 
   int matching_size() {
-    // Each node lists the edges leaving it (the tail of x is the head of
-    // its reverse x ^ 1) in the order they were added.
-    adj.group(node_count, static_cast<int>(edges.size()),
-              [this](int x) { return edges[x ^ 1].to; });
+    group_arcs();
     for (;;) {
       search_levels();
       if (level[sink] >= node_count) break;
       while (dfs(source, node_count) > 0) {
       }
     }
+    // The source's edges are the forward edges 0, 2, ..., 2L - 2.
     int size = 0;
-    for (int x : adj[source]) size += edges[x].flow;
+    const Edge *edge = edges.data();
+    for (int k = 0, left = left_count; k < left; ++k) size += edge[2 * k].flow;
     return size;
   }
 
@@ -82,17 +93,24 @@ public:
   const std::vector<int> &free_reachable() {
     search_levels();
     reachable.clear();
-    for (int k = 0; k < left_count; ++k)
-      if (level[k] < node_count) reachable.push_back(k);
+    const int *label = level.data();
+    for (int k = 0, left = left_count, unreached = node_count; k < left; ++k)
+      if (label[k] < unreached) reachable.push_back(k);
     return reachable;
   }
 
 private:
   // The network edges in pairs: a forward edge at x (even) and its
   // reverse at x + 1 = x ^ 1. First the source edges to k = 0 .. L - 1,
-  // then the sink edges from r = 0 .. R - 1, then those of add_edge.
+  // then the sink edges from r = 0 .. R - 1, then those of add_edge. Only
+  // the first edge_count entries belong to the current graph.
   std::vector<Edge> edges;
-  flat_lists adj; // per node, the indices into `edges` of its edges
+  int edge_count = 0;
+  // Per node u, the indices into `edges` of the edges leaving it, in the
+  // order they were added: arcs[start[u] .. start[u + 1] - 1]. Until
+  // group_arcs, start[u + 2] counts them.
+  std::vector<int> start;
+  std::vector<int> arcs;
   int node_count = 2;
   int source = 0;
   int sink = 1;
@@ -102,26 +120,77 @@ private:
   std::vector<int> next_arc;
   std::vector<int> queue;     // of the breadth-first search
   std::vector<int> reachable; // the answer of free_reachable
+  // The arrays hold node_room nodes and edge_room edges; a graph uses the
+  // first ones.
+  int node_room = 0;
+  int edge_room = 0;
+
+  [[gnu::noinline]] void grow() {
+    for (auto *nodes : {&level, &next_arc, &queue}) fit(*nodes, node_count);
+    fit(start, node_count + std::size_t{2});
+    fit(edges, edge_count + std::size_t{2});
+    fit(arcs, edges.size());
+    node_room = static_cast<int>(std::min(
+        {level.size(), next_arc.size(), queue.size(), start.size() - 2}));
+    edge_room = static_cast<int>(edges.size());
+  }
 
   bool saturated(int x) const { return edges[x].cap == edges[x].flow; }
 
+  // Lays out every node's edges in increasing index: the source's and the
+  // sink's edges, each left vertex's reverse source edge and each right
+  // vertex's sink edge, which come before any edge of add_edge; then the
+  // edges of add_edge, forward at its left vertex, reverse at its right.
+  void group_arcs() {
+    const int left = left_count, right = right_count, top = left + right;
+    int *first = start.data();
+    first[0] = first[1] = 0;
+    for (int u = 2; u < top + 4; ++u) first[u] += first[u - 1];
+    int *arc = arcs.data();
+    int *next = first + 1; // next[u]: the next free slot of node u
+    for (int k = 0; k < left; ++k) {
+      arc[next[top]++] = 2 * k;
+      arc[next[k]++] = 2 * k + 1;
+    }
+    for (int r = 0; r < right; ++r) {
+      const int x = 2 * (left + r);
+      arc[next[left + r]++] = x;
+      arc[next[top + 1]++] = x + 1;
+    }
+    const Edge *edge = edges.data();
+    for (int x = 2 * top, end = edge_count; x < end; x += 2) {
+      arc[next[edge[x + 1].to]++] = x;
+      arc[next[edge[x].to]++] = x + 1;
+    }
+  }
+
   // Resets the phase and labels every node by its breadth-first distance
   // from the source over unsaturated edges; unreached nodes keep
-  // node_count. The search does not stop at the sink.
+  // node_count. The search does not stop at the sink. A node's current
+  // arc is reset as it is reached: only reached nodes are searched.
   void search_levels() {
-    std::fill(level.begin(), level.end(), node_count);
-    std::fill(next_arc.begin(), next_arc.end(), 0);
-    queue.assign(1, source);
-    level[source] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      int u = queue[head];
-      for (int x : adj[u]) {
-        if (saturated(x)) continue;
-        int t = edges[x].to;
-        if (level[u] + 1 < level[t]) {
-          level[t] = level[u] + 1;
-          queue.push_back(t);
-        }
+    const int unreached = node_count;
+    int *label = level.data();
+    int *position = next_arc.data();
+    std::fill(label, label + unreached, unreached);
+    const int *first = start.data();
+    const int *arc = arcs.data();
+    const Edge *edge = edges.data();
+    int *fifo = queue.data();
+    int head = 0, tail = 0;
+    const int from = source;
+    fifo[tail++] = from;
+    label[from] = 0;
+    position[from] = 0;
+    while (head < tail) {
+      int u = fifo[head++];
+      int next = label[u] + 1;
+      for (int i = first[u]; i < first[u + 1]; ++i) {
+        const Edge &x = edge[arc[i]];
+        if (x.cap == x.flow || next >= label[x.to]) continue;
+        label[x.to] = next;
+        position[x.to] = 0;
+        fifo[tail++] = x.to;
       }
     }
   }
@@ -131,9 +200,10 @@ private:
   int dfs(int v, int limit) {
     if (v == sink) return limit;
     int pushed = 0;
-    const auto arcs = adj[v];
-    while (next_arc[v] < static_cast<int>(arcs.size())) {
-      int x = arcs[next_arc[v]];
+    const int end = start[v + 1] - start[v];
+    const int *arc = arcs.data() + start[v];
+    while (next_arc[v] < end) {
+      int x = arc[next_arc[v]];
       int t = edges[x].to;
       if (!saturated(x) && level[t] == level[v] + 1) {
         int r = dfs(t, std::min(limit, edges[x].cap - edges[x].flow));

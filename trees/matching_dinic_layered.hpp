@@ -33,10 +33,9 @@ public:
     adj.reset(left);
     left_count = left;
     right_count = right;
-    level.resize(left);
-    next_arc.resize(left);
-    match_right.assign(right, -1);
-    left_matched.assign(left, 0);
+    if (left > left_room || right > right_room) grow();
+    std::fill_n(match_right.data(), right, -1);
+    std::fill_n(left_matched.data(), left, 0);
   }
 
   void add_edge(int k, int r) { adj.add(k, r); }
@@ -72,30 +71,51 @@ private:
   std::vector<int> queue;     // of the breadth-first search
   std::vector<int> reachable; // the answer of free_reachable
 
+  // The arrays hold left_room (match_right: right_room) entries; a graph
+  // uses the first ones.
+  int left_room = 0;
+  int right_room = 0;
+
+  [[gnu::noinline]] void grow() {
+    left_room = std::max(left_room, left_count);
+    right_room = std::max(right_room, right_count);
+    for (auto *lefts : {&level, &next_arc, &queue, &left_matched})
+      fit(*lefts, left_room);
+    fit(match_right, right_room);
+  }
+
   int unreached() const { return left_count + right_count; }
 
   // Resets the phase and labels the left vertices by alternating distance
   // from the free left vertices; returns whether a free right vertex was
-  // seen. The search runs to the end rather than stopping there.
+  // seen. The search runs to the end rather than stopping there. A
+  // vertex's current arc is reset as it is reached: only reached vertices
+  // are searched.
   bool search_levels() {
-    std::fill(level.begin(), level.end(), unreached());
-    std::fill(next_arc.begin(), next_arc.end(), 0);
-    queue.clear();
+    int *label = level.data();
+    const int *partner = match_right.data();
+    int *position = next_arc.data();
+    std::fill_n(label, left_count, unreached());
+    int *fifo = queue.data();
+    int head = 0, tail = 0;
     for (int k = 0; k < left_count; ++k) {
       if (left_matched[k]) continue;
-      level[k] = 0;
-      queue.push_back(k);
+      label[k] = 0;
+      position[k] = 0;
+      fifo[tail++] = k;
     }
     bool found = false;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      int a = queue[head];
+    while (head < tail) {
+      int a = fifo[head++];
+      int next = label[a] + 1;
       for (int r : adj[a]) {
-        int w = match_right[r];
+        int w = partner[r];
         if (w == -1) {
           found = true;
-        } else if (level[a] + 1 < level[w]) {
-          level[w] = level[a] + 1;
-          queue.push_back(w);
+        } else if (next < label[w]) {
+          label[w] = next;
+          position[w] = 0;
+          fifo[tail++] = w;
         }
       }
     }

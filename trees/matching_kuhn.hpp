@@ -13,6 +13,7 @@
 // matching size is L - 1.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "trees/flat_lists.hpp"
@@ -28,11 +29,12 @@ public:
   // visit marks, in the storage of the previous one.
   void reset(int left, int right) {
     adj.reset(left);
-    match_right.assign(right, -1);
-    visit.assign(left, 0);
-    left_matched.assign(left, 0);
-    stamp = 0;
     left_count = left;
+    if (left > left_room || right > right_room) grow(right);
+    std::fill_n(match_right.data(), right, -1);
+    std::fill_n(visit.data(), left, 0);
+    std::fill_n(left_matched.data(), left, 0);
+    stamp = 0;
   }
 
   void add_edge(int k, int r) { adj.add(k, r); }
@@ -77,6 +79,18 @@ private:
   int stamp = 0;
   int left_count = 0;
   std::vector<int> reachable; // the answer of free_reachable
+  // The arrays hold left_room (match_right: right_room) entries; a graph
+  // uses the first ones.
+  int left_room = 0;
+  int right_room = 0;
+
+  [[gnu::noinline]] void grow(int right) {
+    left_room = std::max(left_room, left_count);
+    right_room = std::max(right_room, right);
+    fit(visit, left_room);
+    fit(left_matched, left_room);
+    fit(match_right, right_room);
+  }
 
   // Marks v and takes the first right neighbour of v that is free or whose
   // partner can move on to another one. A phase's search from a free left

@@ -35,18 +35,26 @@ inline std::vector<std::pair<int, int>> e[max_vertices]; // (neighbour, id)
 inline std::vector<int> g[max_vertices]; // host adjacency, then children
 
 // `dp` of tree_contains and tree_contains_2: 100000 rows in static
-// storage; a case empties rows 0..n-1 and refills them with 2m zeros,
-// the rows beyond keep what earlier cases left.
+// storage; a case empties rows 0..n-1 and refills them with 2m zeros. A
+// row keeps its storage only when that is exactly 2m entries; every other
+// row an earlier case filled is given back first, so that a case holds
+// no more than its own n x 2m entries, whatever came before it.
 struct static_table {
   std::vector<int> rows[max_vertices];
+  int rows_held = 0; // rows beyond this one hold no storage
 
   void reset(int n, int m) {
+    const std::size_t width = 2 * static_cast<std::size_t>(m);
+    for (int v = 0; v < rows_held; ++v)
+      if (v >= n || rows[v].capacity() != width)
+        std::vector<int>().swap(rows[v]);
+    rows_held = n;
     for (int v = 0; v < n; ++v) {
       rows[v].clear();
-      rows[v].resize(2 * static_cast<std::size_t>(m), 0);
+      rows[v].resize(width, 0);
     }
   }
-  std::vector<int> &operator[](int v) { return rows[v]; }
+  int *row(int v) { return rows[v].data(); }
 };
 
 // `dp` of tree_contains_3: a growable table that a case releases and
@@ -58,7 +66,7 @@ struct growable_table {
     std::vector<std::vector<int>>().swap(rows); // release before rebuilding
     rows.assign(n, std::vector<int>(2 * static_cast<std::size_t>(m), 0));
   }
-  std::vector<int> &operator[](int v) { return rows[v]; }
+  int *row(int v) { return rows[v].data(); }
 };
 
 // --- reading a case -----------------------------------------------------
@@ -123,49 +131,67 @@ inline void build_ord(int v) {
 // has been seen.
 template <class Engine> inline Engine pair_engine;
 
-// The pair (v, j): left vertex k is j's k-th neighbour, right vertex p is
-// v's p-th child. Returns true when every neighbour of j is placed under
-// a distinct child (the pattern embeds with j on v); otherwise records in
-// dp[v] every direction towards j whose branch fits.
-template <class Engine, class Table> bool fits_at(Table &dp, int v, int j) {
+// The rows of the children of the host vertex being processed, in the
+// order of g[v]: gathered once per host vertex, read by all its pairs.
+inline std::vector<const int *> child_rows;
+
+// The pair (v, j), with child_rows holding v's children and `row` the row
+// of v: left vertex k is j's k-th neighbour, right vertex p is v's p-th
+// child. Returns true when every neighbour of j is placed under a
+// distinct child (the pattern embeds with j on v); otherwise records in
+// `row` every direction towards j whose branch fits.
+template <class Engine>
+[[gnu::always_inline]] inline bool fits_at(int *row, int j) {
   const auto &neighbours = e[j];
-  const auto &children = g[v];
   int f = static_cast<int>(neighbours.size());
-  int c = static_cast<int>(children.size());
+  int c = static_cast<int>(child_rows.size());
   if (f - 1 > c) return false;
   Engine &engine = pair_engine<Engine>;
   engine.reset(f, c);
+  const std::pair<int, int> *ids = neighbours.data();
   for (int p = 0; p < c; ++p) {
-    const auto &row = dp[children[p]];
+    const int *child = child_rows[p];
     for (int k = 0; k < f; ++k)
-      if (row[neighbours[k].second]) engine.add_edge(k, p);
+      if (child[ids[k].second]) engine.add_edge(k, p);
   }
   int size = engine.matching_size();
   if (size == f) return true;
-  if (size >= f - 1) {
-    auto &row = dp[v];
-    for (int k : engine.free_reachable()) row[neighbours[k].second ^ 1] = 1;
-  }
+  if (size >= f - 1)
+    for (int k : engine.free_reachable()) row[ids[k].second ^ 1] = 1;
+  return false;
+}
+
+// Whether the pattern embeds with some pattern vertex on host vertex v.
+template <class Engine, class Table>
+bool fits_at_vertex(Table &dp, int v, int m) {
+  child_rows.clear();
+  for (int child : g[v]) child_rows.push_back(dp.row(child));
+  int *row = dp.row(v);
+  for (int j = 0; j < m; ++j)
+    if (fits_at<Engine>(row, j)) return true;
   return false;
 }
 
 // Reads one case completely, checks that both edge lists are trees,
-// then writes "YES\n" or "NO\n".
+// then writes "YES\n" or "NO\n". A pattern with more vertices than the
+// host cannot be mapped one-to-one into it: "NO" without the programme.
 template <class Engine, class Table> void solve(Table &dp) {
   int n = read_host();
   int m = read_pattern();
   host_shape.require_tree("host");
   pattern_shape.require_tree("pattern");
+  if (m > n) {
+    std::cout << "NO\n";
+    return;
+  }
   prepare_table(dp, n, m);
   ord.clear();
   std::fill(used, used + n, 0);
   build_ord(0);
   for (int v : ord) {
-    for (int j = 0; j < m; ++j) {
-      if (fits_at<Engine>(dp, v, j)) {
-        std::cout << "YES\n";
-        return;
-      }
+    if (fits_at_vertex<Engine>(dp, v, m)) {
+      std::cout << "YES\n";
+      return;
     }
   }
   std::cout << "NO\n";

@@ -61,4 +61,37 @@ TEST(ReadPattern, DirectedEdgeIds) {
   EXPECT_EQ(tc::e[3], (list{{1, 4}}));
 }
 
+// Each case's table holds that case's rows only: after a larger case, the
+// rows beyond n are given back and the others have exactly 2m entries,
+// all zero, in both table types.
+template <class Table> void expect_sized_per_case(Table &dp) {
+  struct shape {
+    int n, m;
+  };
+  for (shape s : {shape{50, 30}, shape{20, 10}, shape{20, 40}, shape{60, 0},
+                  shape{5, 40}}) {
+    SCOPED_TRACE(std::to_string(s.n) + " x " + std::to_string(s.m));
+    dp.reset(s.n, s.m);
+    for (int v = 0; v < s.n; ++v) {
+      ASSERT_EQ(dp.rows[v].size(), 2u * s.m);
+      ASSERT_EQ(dp.rows[v].capacity(), 2u * s.m);
+      ASSERT_TRUE(std::all_of(dp.rows[v].begin(), dp.rows[v].end(),
+                              [](int x) { return x == 0; }));
+      std::fill(dp.rows[v].begin(), dp.rows[v].end(), 1); // as a case would
+    }
+    std::size_t beyond = 0;
+    for (std::size_t v = s.n; v < std::size(dp.rows); ++v)
+      beyond += dp.rows[v].capacity();
+    EXPECT_EQ(beyond, 0u);
+  }
+}
+
+tc::static_table static_dp;
+
+TEST(Table, SizedForEachCase) {
+  expect_sized_per_case(static_dp);
+  tc::growable_table growable_dp;
+  expect_sized_per_case(growable_dp);
+}
+
 } // namespace

@@ -85,6 +85,35 @@ TEST(TreeContainsLimits, TableBeyondTheAddressSpaceCap) {
                  "entries (1525 MiB)");
 }
 
+// Each case's table is sized for that case alone. A host path of 100000
+// with a pattern path of 400 and one of 40000 with 1000 need 305 MiB of
+// table each, and either case alone answers under a 700 MiB cap; one after
+// the other they must too. Rows kept from the first case (60000 of 800
+// entries) would push the second past the cap.
+TEST(TreeContainsLimits, EachCaseHoldsOnlyItsOwnTable) {
+  if (address_sanitizer) GTEST_SKIP() << "no address-space cap under ASan";
+  const long cap_kib = 700L << 10;
+  const harness::trees::tree_case wide{harness::trees::path_tree(100000),
+                                       harness::trees::path_tree(400)};
+  const harness::trees::tree_case long_rows{harness::trees::path_tree(40000),
+                                            harness::trees::path_tree(1000)};
+  const auto family = harness::trees::contains_family();
+  ASSERT_FALSE(family.empty());
+  for (const auto &solver : family) {
+    SCOPED_TRACE(solver.name);
+    for (const auto &alone : {wide, long_rows}) {
+      auto r =
+          run_capped(solver.name, harness::trees::input_text({alone}), cap_kib);
+      ASSERT_EQ(r.out, "YES\n") << "a case alone must fit: " << r.err;
+    }
+    auto r = run_capped(solver.name,
+                        harness::trees::input_text({wide, long_rows}), cap_kib);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "YES\nYES\n");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 // The Kuhn-marking solvers give each host vertex its 2m - 2 bytes as the
 // walk reaches it; down a host path of 100000 vertices with a pattern of
 // 20005 that passes 1 GiB after some 20000 levels. The failing allocation
