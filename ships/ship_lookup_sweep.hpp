@@ -166,7 +166,7 @@ void lookup_sweep_row(const cell_field &field, std::int32_t c, std::int32_t i,
           unsigned moves = advance_move(m, i, f, value);
           if constexpr (Tests::per_row)
             moves = rowMoves[k] & allowed;
-          else
+          else if (getMaskElement(m, i) == 0) // every mask test needs it
             moves |= placement_moves(tests, m, i, c, allowed);
           apply_moves(t, moves, m & keep, value, i, v);
         }
