@@ -30,7 +30,6 @@ permissions allowed;
 
 // Placement tests: the permission flag of the cell and the profile test.
 struct permission_tests {
-  static constexpr bool per_row = true;
   const permissions &p;
 
   bool s1(std::uint32_t m, std::int32_t i, std::int32_t c) const {

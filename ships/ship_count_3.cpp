@@ -57,7 +57,6 @@ bool canPutS3Down(const cell_field &f, std::uint32_t mask, std::int32_t column,
 }
 
 struct field_tests {
-  static constexpr bool per_row = false;
   const cell_field &f;
 
   bool s1(std::uint32_t m, std::int32_t i, std::int32_t c) const {

@@ -132,25 +132,15 @@ inline void apply_moves(const move_targets &t, unsigned moves,
 }
 
 // Pushes every count of row i of column c forward, zeroing each as it is
-// read. Tests::per_row says whether a placement test may be decided once
-// per list position for the whole row (it then depends on the mask and
-// the cell only), or must be made for every count.
+// read.
 template <class Tests>
 void lookup_sweep_row(const cell_field &field, std::int32_t c, std::int32_t i,
                       const state_lists &rowStates, quotas q,
-                      const Tests &tests, std::vector<std::uint8_t> &rowMoves) {
+                      const Tests &tests) {
   const std::int32_t h = field.h, f = field.code[i][c];
   const std::vector<std::uint32_t> &states = rowStates[i];
   const std::size_t n = states.size();
   const std::uint32_t keep = ~(3u << (2 * i));
-  if constexpr (Tests::per_row) {
-    for (std::size_t k = 0; k < n; ++k) {
-      std::uint32_t value;
-      rowMoves[k] = static_cast<std::uint8_t>(
-          advance_move(states[k], i, f, value) |
-          placement_moves(tests, states[k], i, c, ~0u));
-    }
-  }
   for (std::int32_t a = 0; a <= q.q1; ++a)
     for (std::int32_t b = 0; b <= q.q2; ++b)
       for (std::int32_t d = 0; d <= q.q3; ++d) {
@@ -164,9 +154,8 @@ void lookup_sweep_row(const cell_field &field, std::int32_t c, std::int32_t i,
           const std::uint32_t m = states[k];
           std::uint32_t value;
           unsigned moves = advance_move(m, i, f, value);
-          if constexpr (Tests::per_row)
-            moves = rowMoves[k] & allowed;
-          else if (getMaskElement(m, i) == 0) // every mask test needs it
+          // Every mask test needs element i at 0.
+          if (getMaskElement(m, i) == 0)
             moves |= placement_moves(tests, m, i, c, allowed);
           apply_moves(t, moves, m & keep, value, i, v);
         }
@@ -177,11 +166,10 @@ void lookup_sweep_row(const cell_field &field, std::int32_t c, std::int32_t i,
 template <class Tests>
 std::int32_t lookup_count(const cell_field &field, const state_lists &rowStates,
                           quotas q, const Tests &tests) {
-  std::vector<std::uint8_t> rowMoves(lookup_capacity);
   dp[0][0][0][0][0][0] = 1;
   for (std::int32_t c = 0; c < field.w; ++c)
     for (std::int32_t i = 0; i < field.h; ++i)
-      lookup_sweep_row(field, c, i, rowStates, q, tests, rowMoves);
+      lookup_sweep_row(field, c, i, rowStates, q, tests);
   return sumCounts(dp[field.w & 1][q.q1][q.q2][q.q3][0], rowStates[0].size());
 }
 
