@@ -109,14 +109,34 @@ spread_ranges make_ranges(quotas q) {
 std::uint8_t live[2][max_rows][id_capacity];
 
 // Adds the counts of list position k in `from` to those of position t in
-// `to`, over every (a, b, d) of the range, zero counts included.
+// `to`, over every (a, b, d) of the range, zero counts included. Four sums
+// are loaded and formed before any of them is stored: the counts lie apart
+// and never overlap, and a load issued after an unresolved store to an
+// unknown address would wait for it.
 void spread(const std::int32_t *from, std::int32_t k, std::int32_t *to,
             std::int32_t t, const spread_range &r) {
   const std::int32_t *source = from + k;
   std::int32_t *target = to + r.shift + t;
   const std::int32_t *offset = r.from;
-  for (int j = 0, n = r.n; j < n; ++j)
-    addMod(target[offset[j]], source[offset[j]]);
+  auto sum = [](std::int32_t x, std::int32_t y) {
+    const std::int32_t s = x + y;
+    return s >= modulus ? s - modulus : s;
+  };
+  int j = 0;
+  const int n = r.n;
+  for (; j + 4 <= n; j += 4) {
+    const std::int32_t o0 = offset[j], o1 = offset[j + 1], o2 = offset[j + 2],
+                       o3 = offset[j + 3];
+    const std::int32_t x0 = sum(target[o0], source[o0]),
+                       x1 = sum(target[o1], source[o1]),
+                       x2 = sum(target[o2], source[o2]),
+                       x3 = sum(target[o3], source[o3]);
+    target[o0] = x0;
+    target[o1] = x1;
+    target[o2] = x2;
+    target[o3] = x3;
+  }
+  for (; j < n; ++j) addMod(target[offset[j]], source[offset[j]]);
 }
 
 // The counts s rows below row i of a field of h rows (later in this

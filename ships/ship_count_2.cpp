@@ -8,10 +8,10 @@
 // transition, counts are indexed (layer, a, b, d, row, number) with room
 // for 4096 numbers, and zero counts are skipped.
 // Time O(w * h * S * (q1 + 1)(q2 + 1)(q3 + 1)), S <= 2314; memory 31 MB.
-// Slower than ship_count where most counts are non-zero, for a look-up and
-// a scattered write per transition: bench input ships_w100_open (8 x 100
-// open, quotas 5 4 3); about as fast with a quarter of the field forbidden,
-// bench input ships_h8_w100_forbid25_q543.
+// Slower than ship_count, for a look-up and a scattered write per
+// transition: about 2x on bench input ships_w100_open (8 x 100 open, quotas
+// 5 4 3), about 3x with a quarter of the field forbidden (bench input
+// ships_h8_w100_forbid25_q543).
 #include <cstdint>
 #include <iostream>
 
