@@ -25,17 +25,9 @@
 #include <string_view>
 
 #include "bench/floor_sequence_term.hpp"
-#include "bench/floor_superstring.hpp"
-// The loops of the ship counters and of the containment family, where
-// this tree has them.
-#if __has_include("bench/floor_ships.hpp")
 #include "bench/floor_ships.hpp"
-#define FLOOR_SHIPS 1
-#endif
-#if __has_include("bench/floor_trees.hpp")
+#include "bench/floor_superstring.hpp"
 #include "bench/floor_trees.hpp"
-#define FLOOR_TREES 1
-#endif
 
 namespace {
 
@@ -178,19 +170,15 @@ struct Method {
 };
 
 constexpr Method methods[] = {
-#ifdef FLOOR_SHIPS
     {"fleet_count", "fleet_count_floor", bench_floor::fleet_count_floor},
     {"ship_count", "ship_count_floor", bench_floor::ship_count_floor},
     {"ship_count_2", "ship_count_floor", bench_floor::ship_count_floor},
     {"ship_count_3", "ship_count_floor", bench_floor::ship_count_floor},
-#endif
-#ifdef FLOOR_TREES
     {"tree_contains", "tree_contains_floor", bench_floor::tree_contains_floor},
     {"tree_contains_2", "tree_contains_floor",
      bench_floor::tree_contains_floor},
     {"tree_contains_3", "tree_contains_floor",
      bench_floor::tree_contains_floor},
-#endif
     {"sequence_term", "sequence_term_floor", bench_floor::sequence_term_floor},
     {"shortest_superstring", "superstring_floor",
      bench_floor::superstring_floor},
