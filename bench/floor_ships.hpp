@@ -88,9 +88,9 @@ inline void add_box(const std::uint32_t *from, std::uint32_t *to,
     lanes v, t;
     __builtin_memcpy(&v, from + at, sizeof v);
     __builtin_memcpy(&t, to + at, sizeof t);
-    if (a3 == 1) v = __builtin_shuffle(v, zero, lanes{4, 0, 1, 2});
-    if (a3 == 2) v = __builtin_shuffle(v, zero, lanes{4, 4, 0, 1});
-    if (a3 == 3) v = __builtin_shuffle(v, zero, lanes{4, 4, 4, 0});
+    if (a3 == 1) v = __builtin_shufflevector(v, zero, 4, 0, 1, 2);
+    if (a3 == 2) v = __builtin_shufflevector(v, zero, 4, 4, 0, 1);
+    if (a3 == 3) v = __builtin_shufflevector(v, zero, 4, 4, 4, 0);
     t = add_lanes(t, v);
     __builtin_memcpy(to + at, &t, sizeof t);
   }

@@ -185,9 +185,9 @@ Lanes add_lanes(Lanes a, Lanes b) {
 template <int A3> Lanes shifted(Lanes row) {
   const Lanes zero = {0, 0, 0, 0};
   if constexpr (A3 == 0) return row;
-  if constexpr (A3 == 1) return __builtin_shuffle(row, zero, Lanes{4, 0, 1, 2});
-  if constexpr (A3 == 2) return __builtin_shuffle(row, zero, Lanes{4, 4, 0, 1});
-  if constexpr (A3 == 3) return __builtin_shuffle(row, zero, Lanes{4, 4, 4, 0});
+  if constexpr (A3 == 1) return __builtin_shufflevector(row, zero, 4, 0, 1, 2);
+  if constexpr (A3 == 2) return __builtin_shufflevector(row, zero, 4, 4, 0, 1);
+  if constexpr (A3 == 3) return __builtin_shufflevector(row, zero, 4, 4, 4, 0);
 }
 
 // Applies transition t, into layer nxt, to the rows of the group in
