@@ -203,9 +203,9 @@ function Table(el)
     for _, r in ipairs(body.body) do add(r) end
   end
   local width = string.format("%.2f", 0.8 / math.max(#el.colspecs - 1, 1))
-  local spec = "l" .. string.rep("p{" .. width .. "\\textwidth}",
-                                 #el.colspecs - 1)
-  local out = {"\\begin{tabular}{" .. spec .. "}", "\\hline"}
+  local columns = "l" .. string.rep("p{" .. width .. "\\textwidth}",
+                                     #el.colspecs - 1)
+  local out = {"\\begin{tabular}{" .. columns .. "}", "\\hline"}
   for i, r in ipairs(rows) do
     out[#out + 1] = r
     if i == head then out[#out + 1] = "\\hline" end
