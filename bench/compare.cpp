@@ -58,6 +58,12 @@ std::optional<harness::role> role_of(const std::string &problem,
   return std::nullopt;
 }
 
+// The manifest family of a solver; "" for a peer.
+std::string family_of(const std::string &name) {
+  const auto *e = harness::find_solver(name);
+  return e ? e->family : "";
+}
+
 std::optional<int> rank_of(const answer &a) {
   return a.role ? harness::truth_rank(*a.role) : std::nullopt;
 }
@@ -134,7 +140,7 @@ int main(int argc, char **argv) {
     answer a{argv[i], argv[i + 1], argv[i + 2],
              "",      "",          role_of(p->name, argv[i])};
     if (a.status == "0")
-      a.canonical = p->canonical(a.name, input, read_file(a.path));
+      a.canonical = p->canonical(family_of(a.name), input, read_file(a.path));
     answers.push_back(a);
   }
   judge(*p, answers);

@@ -24,10 +24,10 @@
 #include <string>
 #include <string_view>
 
-#include "bench/floor_sequence_term.hpp"
-#include "bench/floor_ships.hpp"
-#include "bench/floor_superstring.hpp"
-#include "bench/floor_trees.hpp"
+#include "sequence_term/kit/floor.hpp"
+#include "ships/kit/floor.hpp"
+#include "superstring/kit/floor.hpp"
+#include "trees/kit/floor.hpp"
 
 namespace {
 

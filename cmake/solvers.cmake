@@ -7,8 +7,10 @@
 #   add_tool(NAME SOURCE...)         a helper program, built into build/tools/
 #
 # Every deliverable must be listed in manifest.txt, and every listed one
-# must be built. The end-to-end, differential and stress tests are found by
-# tests/CMakeLists.txt from the manifest and the file names in tests/PROBLEM/.
+# must be built. What the tools know of a problem is in its folder's kit/
+# (FOLDER_OF_PROBLEM/kit/), found by fixed file names: the registry
+# (cmake/registry.cmake), the tests, the bench tools and the package
+# sources are all made from the manifest and those names.
 # Tools and tests link the harness library (harness/), which gives them the
 # one include root: the source root, and the generated headers beside it.
 # The solvers are linked statically where the toolchain allows it
@@ -74,6 +76,7 @@ foreach(line IN LISTS _manifest_lines)
   list(APPEND SOLVER_PROBLEMS ${problem})
   list(APPEND SOLVERS_LISTED ${solver})
   list(APPEND SOLVER_FOLDERS ${folder})
+  set(FOLDER_OF_${problem} ${folder})
   # Per problem: its solvers, and its families with their solvers.
   list(APPEND SOLVERS_OF_${problem} ${solver})
   list(APPEND FAMILIES_OF_${problem} ${family})

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/problems/segment_chains.hpp"
+#include "segment_chains/kit/problem.hpp"
 
 namespace {
 

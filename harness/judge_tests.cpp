@@ -8,12 +8,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "harness/case_table.hpp"
+#include "base/case_table.hpp"
 #include "harness/judge_data.hpp"
-#include "harness/judge_tests_limits.hpp"
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
-#include "tests/docs/printf_text.hpp"
+#include "harness/printf_text.hpp"
 
 namespace harness {
 
@@ -149,9 +148,9 @@ std::vector<judge_test> fixed_tests(const std::string &problem,
         [&](const std::string &s) { return case_applies(c, s); });
   };
   group_builder b{"fixed"};
+  const std::string tables = reference_of(problem).folder + "/kit/tests/";
   for (const std::string &table :
-       {"tests/" + problem + "/cases.txt",
-        "tests/" + problem + "/cases_" + family + ".txt"}) {
+       {tables + "cases.txt", tables + "cases_" + family + ".txt"}) {
     auto text = judge_file(table);
     if (!text) continue;
     for (const auto &c : parse_case_table(std::string(*text), table))
@@ -186,8 +185,11 @@ std::vector<judge_test> random_tests(const std::string &problem,
 std::vector<judge_test> limits_tests(const std::string &problem,
                                      const std::string &family) {
   solvers_in(problem, family);
+  const harness::problem *p = find_problem(problem);
+  if (!p || !p->limit_inputs)
+    throw std::invalid_argument("no limits inputs of \"" + problem + "\"");
   std::vector<judge_test> tests;
-  for (auto &[name, description, input] : limit_inputs(problem, family))
+  for (auto &[name, description, input] : p->limit_inputs(family))
     tests.push_back(
         {"limits", "limits/" + name, std::move(description), std::move(input)});
   return tests;

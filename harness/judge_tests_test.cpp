@@ -10,7 +10,7 @@
 #include "harness/checkers.hpp"
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
-#include "harness/solver_run.hpp"
+#include "tests/support/solver_run.hpp"
 
 namespace {
 

@@ -13,15 +13,9 @@
 #include <string_view>
 #include <vector>
 
-namespace harness {
+#include "base/roles.hpp"
 
-// What a solver is to its problem.
-enum class role {
-  reference,   // the problem's truth where no brute force reaches
-  alternative, // another method, held to the same answers
-  slow,        // a slower revision: it may run out of time
-  flawed,      // a revision with a documented wrong answer
-};
+namespace harness {
 
 // How a run may end besides an answer with nothing on standard error or a
 // one-line message with exit status 1.
@@ -42,12 +36,6 @@ std::optional<solver_end> end_named(std::string_view text);
 // its problem, best first: reference 0, alternative 1, slow 2; a flawed
 // revision is never the truth (nullopt).
 std::optional<int> truth_rank(role r);
-// Whether a solver of this role may give an answer other than the truth,
-// in the ways its problem documents (the flawed revision's answers).
-inline bool documents_wrong_answers(role r) { return r == role::flawed; }
-// Whether a solver of this role may run out of time where the others do not.
-inline bool documents_time_outs(role r) { return r == role::slow; }
-
 struct solver_entry {
   std::string problem, name;
   harness::role role = role::reference;

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "harness/reduction.hpp"
+#include "base/reduction.hpp"
 
 namespace harness {
 

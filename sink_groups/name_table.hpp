@@ -16,7 +16,7 @@
 //
 // Why the hash is keyed: the names come from the input, and under a fixed
 // hash anyone can list names that all start at one slot, which makes each
-// look-up walk all of them (quadratic time; bench/gen_sink_groups.cpp
+// look-up walk all of them (quadratic time; sink_groups/kit/bench_gen.cpp
 // crafts such names for a fixed hash of this layout, bench input
 // sink_groups_crafted_m100k). Each table draws a 256-bit key from
 // getrandom, and the key enters every step: h starts as the length ^ k0;

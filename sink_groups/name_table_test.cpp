@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/rng.hpp"
+#include "base/rng.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "harness/manifest.hpp"
 #include "harness/process.hpp"
-#include "harness/solver_run.hpp"
+#include "tests/support/solver_run.hpp"
 
 namespace {
 

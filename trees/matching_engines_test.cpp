@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "harness/rng.hpp"
+#include "base/rng.hpp"
 #include "trees/matching_dinic_flow.hpp"
 #include "trees/matching_dinic_layered.hpp"
 #include "trees/matching_kuhn.hpp"

@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "harness/process.hpp"
-#include "tests/docs/printf_text.hpp"
+#include "harness/printf_text.hpp"
 
 namespace {
 

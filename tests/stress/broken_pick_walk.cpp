@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "harness/problems/removal_walk.hpp"
+#include "removal_walk/kit/problem.hpp"
 
 namespace {
 

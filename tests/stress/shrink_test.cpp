@@ -19,8 +19,8 @@
 
 #include "harness/problems.hpp"
 #include "harness/process.hpp"
-#include "harness/rng.hpp"
-#include "harness/solver_run.hpp"
+#include "base/rng.hpp"
+#include "tests/support/solver_run.hpp"
 #include "tests/stress/stress_run.hpp"
 
 namespace {

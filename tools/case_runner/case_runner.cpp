@@ -11,7 +11,7 @@
 // says), into DIR/00001, DIR/00002, ... and prints how many it wrote: the
 // seed corpus of the fuzz campaigns.
 //
-// The table format is described in harness/case_table.hpp. Every run must
+// The table format is described in base/case_table.hpp. Every run must
 // also end as the harness's rule allows the solver (an answer, a one-line
 // rejection, or for the removal walk its failed assertion), whatever the
 // table expects.
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/case_table.hpp"
+#include "base/case_table.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/stress/options.hpp"

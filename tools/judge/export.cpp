@@ -16,7 +16,7 @@
 #include "harness/judge_data.hpp"
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
-#include "harness/package_sources.hpp"
+#include "package/package_sources.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/judge/package_judging.hpp"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "harness/problems.hpp"
-#include "harness/rng.hpp"
+#include "base/rng.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/verdict.hpp"
 

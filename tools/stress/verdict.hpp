@@ -67,6 +67,13 @@ inline std::string limit_stream(const harness::run_result &r) {
                                                : "standard error";
 }
 
+// The manifest family of SOLVER, "" for a program the manifest does not
+// list.
+inline std::string family_of_solver(const std::string &solver) {
+  const harness::solver_entry *e = harness::find_solver(solver);
+  return e ? e->family : "";
+}
+
 // Canonical form of one run; a run that did not answer as the harness's
 // rule allows becomes a line no solver prints, never the captured bytes.
 inline solver_run canonical_run(const problem &p, const std::string &solver,
@@ -95,7 +102,7 @@ inline solver_run canonical_run(const problem &p, const std::string &solver,
   else if (!run.clean)
     run.canon = "<" + end.what + ">\n";
   else
-    run.canon = p.canonical(solver, input, r.out);
+    run.canon = p.canonical(family_of_solver(solver), input, r.out);
   return run;
 }
 

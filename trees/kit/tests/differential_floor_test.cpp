@@ -1,0 +1,59 @@
+// The bench's method floor of the tree_contains family answers as
+// tree_contains does, byte for byte: against the brute force on every
+// small pair and on seeded random inputs, and against tree_contains on
+// larger inputs that meet the tables of earlier, larger cases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "trees/kit/floor.hpp"
+#include "trees/kit/problem.hpp"
+#include "base/rng.hpp"
+#include "tests/support/solver_run.hpp"
+
+namespace {
+
+using harness::trees::tree_case;
+
+TEST(TreeContainsFloor, EveryPairOfSmallLabelledTrees) {
+  std::vector<harness::trees::tree> trees{harness::trees::tree{0, {}}};
+  for (int n = 1; n <= 5; ++n)
+    for (const auto &t : harness::trees::all_labelled_trees(n))
+      trees.push_back(t);
+  std::vector<tree_case> cases;
+  std::string want;
+  for (const auto &host : trees) {
+    if (host.n == 0) continue;
+    for (const auto &pattern : trees) {
+      cases.push_back({host, pattern});
+      want += harness::trees::brute_contains(cases.back()) ? "YES\n" : "NO\n";
+    }
+  }
+  EXPECT_EQ(bench_floor::tree_contains_floor(harness::trees::input_text(cases)),
+            want);
+}
+
+TEST(TreeContainsFloor, RandomInputsMatchBruteForce) {
+  harness::rng rng(4107);
+  for (int i = 0; i < 300; ++i) {
+    std::string input = harness::trees::generate(rng, 0);
+    auto want = harness::trees::brute(input);
+    ASSERT_TRUE(want.has_value());
+    ASSERT_EQ(bench_floor::tree_contains_floor(input), *want) << input;
+  }
+}
+
+// Cases of up to 2000 host vertices, several per input, against the
+// solver itself.
+TEST(TreeContainsFloor, LargerInputsMatchTheSolver) {
+  harness::rng rng(4108);
+  for (int i = 0; i < 12; ++i) {
+    std::string input = harness::trees::generate(rng, 1);
+    SCOPED_TRACE("input " + std::to_string(i));
+    EXPECT_EQ(bench_floor::tree_contains_floor(input),
+              harness::run_clean("tree_contains", input, 60));
+  }
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// Input validator of the weighted points (the domain of
+// weighted_median_point): n >= 1, then the n 64-bit weights on one line,
+// then the n points "x y", one per line. Every point has |x| + |y| within
+// 32 bits, the weight total lies within INT64_MIN / 2 .. INT64_MAX / 2, and
+// the doubled answer, computed here the way the solver computes it, fits in
+// 32 bits.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/strict_input.hpp"
+#include "weighted_centre/limits.hpp"
+
+namespace {
+
+using harness::input_validators::strict_input;
+namespace limits = weighted_centre::medians;
+using wide = __int128;
+
+// The solver's point record and its median rule, so that the sorts leave
+// the points in the order the solver's do.
+struct point {
+  std::int32_t u = 0;
+  std::int32_t v = 0;
+  std::int64_t weight = 0;
+};
+
+std::int32_t median(const std::vector<point> &points, std::int32_t point::*key,
+                    wide total) {
+  wide running = 0;
+  for (const point &p : points) {
+    running += p.weight;
+    if (2 * running >= total) return p.*key;
+  }
+  return points.front().*key;
+}
+
+void check_result(strict_input &in, std::int64_t value, const char *axis) {
+  if (value < INT32_MIN || value > INT32_MAX)
+    in.fail(std::string("the doubled ") + axis +
+            " coordinate of the answer is " + std::to_string(value) +
+            ", outside the 32-bit range");
+}
+
+void check(strict_input &in) {
+  const std::int64_t n =
+      in.number(limits::min_points, INT32_MAX, "the point count");
+  in.newline();
+  std::vector<point> points;
+  wide total = 0;
+  for (std::int64_t i = 1; i <= n; ++i) {
+    points.push_back({0, 0, in.number(INT64_MIN, INT64_MAX, [i] {
+                        return "weight " + std::to_string(i);
+                      })});
+    total += points.back().weight;
+    if (i < n) in.space();
+  }
+  in.newline();
+  if (total < limits::min_total || total > limits::max_total)
+    in.fail("the sum of the weights lies outside " +
+            std::to_string(limits::min_total) + ".." +
+            std::to_string(limits::max_total));
+  for (std::int64_t i = 1; i <= n; ++i) {
+    auto name = [i] { return " of point " + std::to_string(i); };
+    const std::int64_t x =
+        in.number(INT32_MIN, INT32_MAX, [&] { return "x" + name(); });
+    in.space();
+    const std::int64_t y =
+        in.number(INT32_MIN, INT32_MAX, [&] { return "y" + name(); });
+    if (std::abs(x) + std::abs(y) > limits::max_coordinate_sum)
+      in.fail("|x| + |y|" + name() + " is " +
+              std::to_string(std::abs(x) + std::abs(y)) + ", above " +
+              std::to_string(limits::max_coordinate_sum));
+    in.newline();
+    points[i - 1].u = static_cast<std::int32_t>(x - y);
+    points[i - 1].v = static_cast<std::int32_t>(x + y);
+  }
+  std::sort(points.begin(), points.end(),
+            [](const point &a, const point &b) { return a.u < b.u; });
+  const std::int64_t u = median(points, &point::u, total);
+  std::sort(points.begin(), points.end(),
+            [](const point &a, const point &b) { return a.v < b.v; });
+  const std::int64_t v = median(points, &point::v, total);
+  check_result(in, u + v, "x");
+  check_result(in, v - u, "y");
+}
+
+} // namespace
+
+int main() { return harness::input_validators::validate(check); }
