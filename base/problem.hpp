@@ -54,6 +54,9 @@ struct problem {
                              const std::string &expected,
                              const std::string &actual, bool strict)>
       check = nullptr;
+  // What the counter line starts with, for the problem's solvers whose
+  // answers also write one on standard error ("" where none does).
+  std::string counter_head = "";
   // The judge's limits inputs for the solvers of one family.
   std::function<std::vector<limit_input>(const std::string &family)>
       limit_inputs = nullptr;

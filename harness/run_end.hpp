@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "harness/manifest.hpp"
-#include "trees/counter_line.hpp"
+#include "harness/problems.hpp"
 
 namespace harness {
 
@@ -40,12 +40,17 @@ struct end_verdict {
 // The solver properties the rule reads, from the manifest's "ends" column.
 struct end_allowance {
   bool assertion = false; // may end by its failed assertion
-  bool counter = false;   // an answer writes the counter line
+  // An answer writes the counter line, which starts with this head (its
+  // problem's); empty where no counter line is allowed.
+  std::string counter_head;
 };
 
 inline end_allowance allowance_of(const solver_entry &solver) {
-  return {solver.ends == solver_end::assertion,
-          solver.ends == solver_end::counter};
+  end_allowance may{solver.ends == solver_end::assertion, ""};
+  if (solver.ends == solver_end::counter)
+    if (const problem *p = find_problem(solver.problem))
+      may.counter_head = p->counter_head;
+  return may;
 }
 
 // A program the manifest does not list (a stand-in in the runner's own
@@ -64,9 +69,8 @@ inline bool one_line(const std::string &text) {
 }
 
 // The counter head, then N a decimal number, then the newline.
-inline bool counter_line(const std::string &text) {
-  constexpr std::string_view head = tree_embed::counter_head;
-  if (!one_line(text) || text.compare(0, head.size(), head) != 0 ||
+inline bool counter_line(const std::string &text, const std::string &head) {
+  if (head.empty() || !one_line(text) || text.compare(0, head.size(), head) != 0 ||
       text.size() == head.size() + 1)
     return false;
   for (std::size_t i = head.size(); i + 1 < text.size(); ++i)
@@ -132,7 +136,7 @@ inline end_verdict judge_end(const std::string &name, const end_allowance &may,
   if (signal != 0)
     return detail::fault(err, "killed by signal " + std::to_string(signal));
   if (status == 0 &&
-      (err.empty() || (may.counter && detail::counter_line(err))))
+      (err.empty() || detail::counter_line(err, may.counter_head)))
     return {end_kind::answered, "answered"};
   if (status == 0)
     return detail::fault(err, "exit 0 with standard error: " + excerpt(err));

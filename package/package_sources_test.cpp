@@ -18,6 +18,7 @@
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
 #include "ships/kit/problem.hpp"
+#include "harness/problems.hpp"
 #include "harness/process.hpp"
 #include "tests/support/solver_run.hpp"
 
@@ -28,8 +29,12 @@ namespace fs = std::filesystem;
 constexpr std::size_t code_limit_bytes = 128 * 1024;
 
 // The problems with a property checker, hence an output validator.
-const std::set<std::string> checked_problems = {"segment_chains", "superstring",
-                                                "weighted_centre"};
+const std::set<std::string> checked_problems = [] {
+  std::set<std::string> names;
+  for (const auto &p : harness::problems())
+    if (p.check) names.insert(p.name);
+  return names;
+}();
 
 const fs::path &work_dir() {
   static const fs::path dir = [] {

@@ -16,32 +16,17 @@
 #include "common/runner.hpp"
 #include "weighted_centre/limits.hpp"
 #include "weighted_centre/weighted_input.hpp"
+#include "weighted_centre/weighted_median.hpp"
 
 namespace {
 
 using weighted_centre::wide;
 
-struct point {
-  std::int32_t u = 0;
-  std::int32_t v = 0;
-  std::int64_t weight = 0;
-};
+using weighted_centre::median;
+using weighted_centre::point;
 
 namespace limits = weighted_centre::medians;
 constexpr wide min_total = limits::min_total, max_total = limits::max_total;
-
-// The first position at which twice the running weight sum reaches W;
-// position 0 when none does (only for negative W). The running sums are
-// exact: with weights of both signs they may pass 64 bits on the way.
-std::int32_t median(const std::vector<point> &points, std::int32_t point::*key,
-                    wide total) {
-  wide running = 0;
-  for (const point &p : points) {
-    running += p.weight;
-    if (2 * running >= total) return p.*key;
-  }
-  return points.front().*key;
-}
 
 std::int32_t checked_result(std::int64_t value, const char *axis) {
   common::check_range<std::int64_t>(value, INT32_MIN, INT32_MAX, [axis] {

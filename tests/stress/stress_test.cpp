@@ -245,11 +245,8 @@ TEST(Stress, TakesOptionsInAnyOrder) {
 
   auto list = stress({"--seed", "3", "--list"});
   EXPECT_EQ(list.status, 0) << list.err;
-  for (const char *problem :
-       {"ships", "trees", "sink_groups", "segment_chains", "superstring",
-        "weighted_centre", "sequence_term", "move_direction", "removal_walk"})
-    EXPECT_NE(list.out.find(std::string(problem) + ":"), std::string::npos)
-        << problem;
+  for (const std::string &problem : harness::problem_names())
+    EXPECT_NE(list.out.find(problem + ":"), std::string::npos) << problem;
   auto one = stress({"--list", "trees"});
   EXPECT_EQ(one.out.rfind("trees: tree_contains (reference)", 0), 0u)
       << one.out;
@@ -659,14 +656,12 @@ TEST(Stress, AllRunsEveryProblemAndSumsUp) {
                    temp_path("all")});
   EXPECT_EQ(r.status, 1) << r.out;
   auto summary = r.out.substr(r.out.find("\nsummary:\n"));
-  for (const char *problem :
-       {"ships", "trees", "sink_groups", "segment_chains", "superstring",
-        "weighted_centre", "sequence_term", "move_direction", "removal_walk"}) {
-    auto row = summary.find("\n" + std::string(problem) + " ");
+  for (const std::string &problem : harness::problem_names()) {
+    auto row = summary.find("\n" + problem + " ");
     ASSERT_NE(row, std::string::npos) << problem << summary;
     std::string line =
         summary.substr(row + 1, summary.find('\n', row + 1) - row - 1);
-    bool broken = std::string(problem) == "removal_walk";
+    bool broken = problem == "removal_walk";
     EXPECT_EQ(line.substr(line.size() - (broken ? 6 : 2)),
               broken ? "FAILED" : "OK")
         << line;

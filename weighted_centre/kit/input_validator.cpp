@@ -12,6 +12,7 @@
 
 #include "base/strict_input.hpp"
 #include "weighted_centre/limits.hpp"
+#include "weighted_centre/weighted_median.hpp"
 
 namespace {
 
@@ -21,21 +22,8 @@ using wide = __int128;
 
 // The solver's point record and its median rule, so that the sorts leave
 // the points in the order the solver's do.
-struct point {
-  std::int32_t u = 0;
-  std::int32_t v = 0;
-  std::int64_t weight = 0;
-};
-
-std::int32_t median(const std::vector<point> &points, std::int32_t point::*key,
-                    wide total) {
-  wide running = 0;
-  for (const point &p : points) {
-    running += p.weight;
-    if (2 * running >= total) return p.*key;
-  }
-  return points.front().*key;
-}
+using weighted_centre::median;
+using weighted_centre::point;
 
 void check_result(strict_input &in, std::int64_t value, const char *axis) {
   if (value < INT32_MIN || value > INT32_MAX)
