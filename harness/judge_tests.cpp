@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -12,7 +11,7 @@
 #include "harness/judge_data.hpp"
 #include "harness/manifest.hpp"
 #include "harness/problems.hpp"
-#include "harness/printf_text.hpp"
+#include "harness/page_examples.hpp"
 
 namespace harness {
 
@@ -76,42 +75,16 @@ struct page_example {
   std::string solver, input;
 };
 
-// The example commands of a page, as the page example runner reads them:
-// in fenced blocks whose first line is a command, the lines
-// "$ build/bin/NAME < examples/FILE" and "$ printf 'TEXT' | build/bin/NAME",
-// either with a redirection of standard error.
-std::vector<page_example> page_examples(const std::string &page) {
-  static const std::regex form(
-      R"(\$ (?:printf '([^']*)' \| )?build/bin/([a-z0-9_]+))"
-      R"((?: < examples/([A-Za-z0-9_][A-Za-z0-9_.-]*))?)"
-      R"(( 2>/dev/null| 2>&1 >/dev/null)?)");
+// The example commands of a page whose input is known, as the page
+// example runner reads them.
+std::vector<page_example> examples_of(const std::string &page) {
   std::istringstream in(text_of(page));
+  std::string error;
   std::vector<page_example> examples;
-  bool in_block = false, first_line = false, example = false;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (line.rfind("```", 0) == 0) {
-      in_block = !in_block;
-      first_line = in_block;
-      continue;
-    }
-    if (!in_block) continue;
-    if (first_line)
-      example =
-          line.rfind("$ build/bin/", 0) == 0 || line.rfind("$ printf ", 0) == 0;
-    first_line = false;
-    std::smatch match;
-    if (!example || !std::regex_match(line, match, form) ||
-        match[1].matched == match[3].matched)
-      continue;
-    page_example e{number, match[2], ""};
-    if (match[1].matched) {
-      auto decoded = docs::decode_printf_text(match[1].str());
-      if (!decoded.error.empty()) continue;
-      e.input = decoded.bytes;
-    } else {
-      auto file = judge_file("examples/" + match[3].str());
+  for (const auto &c : page_examples::read_examples(in, {}, error)) {
+    page_example e{c.line, c.solver, c.input};
+    if (!c.inline_input) {
+      auto file = judge_file("examples/" + c.input_file);
       if (!file) continue;
       e.input = std::string(*file);
     }
@@ -130,7 +103,7 @@ std::vector<judge_test> sample_tests(const std::string &problem,
   if (auto text = judge_file(example))
     b.add("1", "the sample input " + example, std::string(*text));
   const std::string page = "docs/" + problem + ".md";
-  for (const auto &e : page_examples(page))
+  for (const auto &e : examples_of(page))
     if (solvers.count(e.solver))
       b.add(std::to_string(b.tests.size() + 1),
             "the example of " + page + " line " + std::to_string(e.line) +

@@ -34,6 +34,7 @@
 // The solver must exit with status 0. A page without any example fails
 // (with --skip-empty it is passed over), and so does a command in another
 // form. The last line counts the commands that passed.
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -42,26 +43,18 @@
 #include <vector>
 
 #include "harness/process.hpp"
-#include "harness/printf_text.hpp"
+#include "harness/page_examples.hpp"
 
 namespace {
 
 const std::string no_newline_marker = "(no newline at end)";
 
-enum class shown { out, out_only, err_only };
+using harness::page_examples::command;
+using harness::page_examples::shown;
 
 // How commands name the solvers and the example files, and where those are.
-struct layout {
-  std::string bin_text = "build/bin/", examples_text = "examples/";
+struct layout : harness::page_examples::form {
   std::string bin_dir, examples_dir;
-};
-
-struct command {
-  int line = 0;
-  std::string text, solver, input_file, input;
-  bool inline_input = false;
-  shown stream = shown::out;
-  std::vector<std::string> lines;
 };
 
 std::string expected_text(const std::vector<std::string> &lines) {
@@ -94,42 +87,6 @@ std::string visible(const std::string &text) {
   return result;
 }
 
-std::string regex_escaped(const std::string &text) {
-  static const std::string special = R"(\^$.|?*+()[]{})";
-  std::string result;
-  for (char c : text) {
-    if (special.find(c) != std::string::npos) result += '\\';
-    result += c;
-  }
-  return result;
-}
-
-// Fills in `c` from its text; returns an error message, empty when it is
-// one of the command forms.
-std::string parse_command(command &c, const layout &where) {
-  const std::regex form(
-      R"(\$ (?:printf '([^']*)' \| )?)" + regex_escaped(where.bin_text) +
-      R"(([a-z0-9_]+)(?: < )" + regex_escaped(where.examples_text) +
-      R"(([A-Za-z0-9_][A-Za-z0-9_.-]*))?( 2>/dev/null| 2>&1 >/dev/null)?)");
-  std::smatch match;
-  if (!std::regex_match(c.text, match, form) ||
-      match[1].matched == match[3].matched)
-    return "not a command form the examples use: " + c.text;
-  c.solver = match[2];
-  c.inline_input = match[1].matched;
-  if (c.inline_input) {
-    docs::printf_result decoded = docs::decode_printf_text(match[1].str());
-    if (!decoded.error.empty())
-      return "printf text refused: " + decoded.error + ": " + c.text;
-    c.input = decoded.bytes;
-  } else {
-    c.input_file = match[3];
-  }
-  if (match[4] == " 2>/dev/null") c.stream = shown::out_only;
-  if (match[4] == " 2>&1 >/dev/null") c.stream = shown::err_only;
-  return "";
-}
-
 // The commands of every example block, or an error message.
 std::vector<command> read_examples(const std::string &page, const layout &where,
                                    std::string &error) {
@@ -138,39 +95,11 @@ std::vector<command> read_examples(const std::string &page, const layout &where,
     error = page + ": cannot be read";
     return {};
   }
-  std::vector<command> commands;
-  bool in_block = false, first_line = false, example = false;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (line.rfind("```", 0) == 0) {
-      in_block = !in_block;
-      first_line = in_block;
-      continue;
-    }
-    if (!in_block) continue;
-    if (first_line) {
-      // The first line of a block decides whether it is an example.
-      example = line.rfind("$ " + where.bin_text, 0) == 0 ||
-                line.rfind("$ printf ", 0) == 0;
-      first_line = false;
-    }
-    if (!example) continue;
-    if (line.rfind("$ ", 0) == 0) {
-      command c;
-      c.line = number;
-      c.text = line;
-      std::string fault = parse_command(c, where);
-      if (!fault.empty()) {
-        error = page + ":" + std::to_string(number) + ": " + fault;
-        return {};
-      }
-      commands.push_back(c);
-    } else {
-      commands.back().lines.push_back(line);
-    }
+  auto commands = harness::page_examples::read_examples(in, where, error);
+  if (!error.empty()) {
+    error = page + (std::isdigit(static_cast<unsigned char>(error[0])) ? ":" : ": ") + error;
+    return {};
   }
-  if (in_block) error = page + ": a fenced block is not closed";
   return commands;
 }
 
