@@ -150,7 +150,8 @@ std::vector<judge_test> random_tests(const std::string &problem,
            "random/" + std::string(sizes[size]) + "-" + std::to_string(k),
            std::string(sizes[size]) + " random input, seed " +
                std::to_string(s),
-           p->generate(rng, size)});
+           p->generate_for ? p->generate_for(rng, size, family)
+                           : p->generate(rng, size)});
     }
   return tests;
 }

@@ -14,6 +14,7 @@ inline harness::problem entry() {
   harness::problem e{"sequence_term", generate, brute, canonical,
                      harness::nothing_documented, reductions, size_of};
   e.limit_inputs = limit_inputs;
+  e.generate_for = generate_for;
   return e;
 }
 

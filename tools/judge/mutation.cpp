@@ -185,10 +185,11 @@ std::string trimmed(const std::string &text) {
 
 } // namespace
 
-std::vector<mutation> mutation_sites(const std::string &bundle) {
+std::vector<mutation> mutation_sites(const std::string &bundle,
+                                     const std::string &first_file) {
   std::vector<mutation> sites;
-  std::string file;
-  int number = 0;
+  std::string file = first_file;
+  int number = 1;
   bool in_comment = false;
   auto lines = lines_of(bundle);
   for (std::size_t i = 0; i < lines.size(); ++i) {

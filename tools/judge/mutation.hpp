@@ -36,7 +36,11 @@ struct mutation {
 };
 
 // Every edit the rules above allow in `bundle`, in the order of the text.
-std::vector<mutation> mutation_sites(const std::string &bundle);
+// Lines before the first #line directive are the file `first_file`'s own
+// when it is not empty (a single source of one's own), else not edited
+// (a bundle's heading).
+std::vector<mutation> mutation_sites(const std::string &bundle,
+                                     const std::string &first_file = "");
 
 // `count` of `sites` (all of them when there are fewer), drawn from `seed`
 // and spread over the lines: each round takes one edit of every line that

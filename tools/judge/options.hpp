@@ -54,6 +54,7 @@ struct options {
   // --strength: the strength of the tests by mutation (strength.hpp).
   bool strength = false;
   std::optional<std::string> solver; // --solver: the solver mutated
+  std::string source_file; // --source: a C++ file mutated instead
   int mutants = 100;
   std::optional<double> min_score; // --min-score: exit 1 below it
 };
@@ -96,8 +97,9 @@ inline const char *usage_text =
     "  --problems P,P...   the problems --export writes (default all)\n"
     "  --check-package DIR check a package, or a folder of packages\n"
     "  --strength          measure the tests by mutation: judge PROBLEM\n"
-    "                      --strength [--solver S] [--mutants N] [--seed S]\n"
-    "                      [--groups G] [--min-score X]\n"
+    "                      --strength [--solver S | --source FILE.cpp]\n"
+    "                      [--mutants N] [--seed S] [--groups G]\n"
+    "                      [--min-score X]\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
@@ -239,6 +241,8 @@ inline void set_valued(options &opt, const std::string &name,
     opt.problems = problem_list(value, known_problems);
   else if (name == "--solver")
     opt.solver = value;
+  else if (name == "--source")
+    opt.source_file = value;
   else if (name == "--mutants")
     opt.mutants = static_cast<int>(whole_number(name, value, 1, 100000));
   else if (name == "--min-score")
@@ -284,13 +288,15 @@ inline void check_package_mode(const options &opt,
       throw usage_error(name + " does not go with " + mode);
 }
 
-// --strength takes no command; --solver, --mutants and --min-score go
+// --strength takes no command; --solver, --source, --mutants and
+// --min-score go
 // with it alone, and so do none of the options for one judged run.
 inline void check_strength_mode(const options &opt,
                                 const std::vector<std::string> &seen) {
   for (const auto &name : seen) {
     bool strength_only =
-        name == "--solver" || name == "--mutants" || name == "--min-score";
+        name == "--solver" || name == "--mutants" || name == "--min-score" ||
+        name == "--source";
     if (opt.strength ? (name == "--only" || name == "--save" ||
                         name == "--junit" || name == "--strict" ||
                         name == "--no-shrink" || name == "--shrink-seconds")

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -207,6 +208,20 @@ fs::path builds_folder(const options &opt, const fs::path &scratch) {
   return fs::path(dir) / "strength-builds";
 }
 
+// The text mutated: --source FILE, else the solver's bundled source.
+harness::source_file own_source(const options &opt,
+                                const harness::solver_entry &solver) {
+  if (opt.source_file.empty()) return harness::solver_source(solver.name);
+  std::ifstream in(opt.source_file, std::ios::binary);
+  if (!in) throw usage_error("--source: cannot read " + opt.source_file);
+  std::string text{std::istreambuf_iterator<char>(in),
+                   std::istreambuf_iterator<char>()};
+  std::string name = fs::path(opt.source_file).filename().string();
+  if (fs::path(name).extension() != ".cpp")
+    throw usage_error("--source takes a C++ file (FILE.cpp), not " + name);
+  return {name, text};
+}
+
 } // namespace
 
 std::size_t strength_report::count(mutant_state s) const {
@@ -247,15 +262,16 @@ int run_strength(
     const harness::solver_entry &solver, const truth_solver &truth,
     const std::vector<harness::judge_test> &tests,
     const std::function<limits(const std::vector<test_result> &)> &resolve) {
-  harness::source_file source = harness::solver_source(solver.name);
+  harness::source_file source = own_source(opt, solver);
   strength_report r;
   r.problem = p.name;
-  r.solver = solver.name;
+  r.solver = opt.source_file.empty() ? solver.name : source.name;
   r.family = truth.entry.family;
-  r.folder = solver.folder;
+  r.folder = opt.source_file.empty() ? solver.folder + "/" : "";
   r.truth = truth.entry.name;
   r.groups = opt.groups;
-  auto sites = mutation_sites(source.text);
+  auto sites = mutation_sites(
+      source.text, opt.source_file.empty() ? "" : source.name);
   r.sites = sites.size();
   for (auto &m : draw_mutations(sites, opt.mutants, opt.seed))
     r.mutants.push_back({std::move(m), {}, {}, {}, {}, {}, {}, 0, true});

@@ -15,7 +15,7 @@ std::string score_text(double score) {
 }
 
 std::string where(const strength_report &r, const mutation &m) {
-  return r.folder + "/" + m.file + ":" + std::to_string(m.line);
+  return r.folder + m.file + ":" + std::to_string(m.line);
 }
 
 const char *state_name(mutant_state s) {
@@ -36,6 +36,8 @@ const char *state_name(mutant_state s) {
 std::string strength_rerun(const options &opt, const strength_report &r) {
   std::vector<std::string> words = {opt.program, r.problem, "--strength"};
   if (opt.solver) words.insert(words.end(), {"--solver", *opt.solver});
+  if (!opt.source_file.empty())
+    words.insert(words.end(), {"--source", opt.source_file});
   if (opt.as) words.insert(words.end(), {"--as", *opt.as});
   words.insert(words.end(), {"--mutants", std::to_string(opt.mutants),
                              "--seed", std::to_string(opt.seed)});
@@ -142,7 +144,7 @@ void print_strength_json(const options &opt, const strength_report &r) {
     const auto &m = r.mutants[i];
     out += std::string(i ? ",\n  " : "\n  ") + "{\"id\": " +
            std::to_string(i + 1) + ", \"file\": " +
-           json_string(r.folder + "/" + m.edit.file) +
+           json_string(r.folder + m.edit.file) +
            ", \"line\": " + std::to_string(m.edit.line) +
            ", \"kind\": " + json_string(m.edit.kind) +
            ", \"before\": " + json_string(m.edit.before) +
