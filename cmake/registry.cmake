@@ -40,9 +40,11 @@ function(solvers_generate_floors out)
   set(readings "")
   set(methods "")
   foreach(problem IN LISTS SOLVER_PROBLEMS)
+    # A problem without a floor (a new one, say) has no read floor and no
+    # method floors.
     set(floor ${FOLDER_OF_${problem}}/kit/floor.hpp)
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${floor})
-      message(FATAL_ERROR "problem ${problem} has no ${floor}")
+      continue()
     endif()
     string(APPEND includes "#include \"${floor}\"\n")
     string(APPEND readings "    {\"${problem}\", ${problem}::read_input},\n")
