@@ -1,4 +1,4 @@
-// The case tables of tests/PROBLEM/ (cases*.txt, bad_input*.txt): end-to-end
+// The case tables of PROBLEM/kit/tests/ (cases*.txt, bad_input*.txt): end-to-end
 // cases with their input and the expected output, error and exit status.
 // The case-table runner runs them; the judge takes their valid inputs.
 //

@@ -1,6 +1,6 @@
 """What bench/run and bench/report share: the CSV's columns, the solver
-table of the stress tool, the peers, the reader of bench/PROBLEM.list and
-the growth models with their slope fit."""
+table of the stress tool, the peers of FOLDER/kit/peers/, the reader of
+FOLDER/kit/bench.list and the growth models with their slope fit."""
 import csv
 import math
 import os
@@ -8,7 +8,6 @@ import statistics
 import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BENCH = os.path.join(ROOT, "bench")
 DEFAULT_CSV = os.path.join(ROOT, "docs", "bench", "results.csv")
 FIELDS = ["problem", "ladder", "input", "size", "solver", "kind", "median_s",
           "min_s", "max_s", "call_s", "peak_mib", "floor_s", "x_floor",
@@ -60,24 +59,67 @@ def solver_table(build):
     return [dict(zip(header, line.split("\t"))) for line in lines[1:] if line]
 
 
-def peer_table(build):
-    """Peer programs: how to start each one and what it needs."""
+def folders(table):
+    """problem -> its folder, from the solver table."""
+    return {e["problem"]: e["folder"] for e in table}
+
+
+MARKER = "bench peer:"
+
+
+def peer_needs(path):
+    """What a peer file's marker line says it needs, as a dict: a line
+    "# bench peer: module NAME, package NAME" (or "links TARGET" for a
+    compiled peer), its pairs separated by commas; package is required."""
+    shown = os.path.relpath(path, ROOT)
+    try:
+        with open(path, errors="replace") as f:
+            line = next((l for l in f if MARKER in l), None)
+    except OSError as e:
+        raise Failure("cannot read %s: %s" % (shown, e.strerror))
+    if line is None:
+        raise Failure("%s has no %r marker line" % (shown, MARKER))
+    needs = {}
+    for pair in line.split(MARKER, 1)[1].split(","):
+        words = pair.split()
+        if len(words) != 2:
+            raise Failure("%s: the marker wants KEY VALUE pairs, got %r" %
+                          (shown, pair.strip()))
+        needs[words[0]] = words[1]
+    if "package" not in needs:
+        raise Failure("%s: the marker names no package" % shown)
+    return needs
+
+
+def peer_table(build, table):
+    """Peer programs, found in each problem's FOLDER/kit/peers/: NAME.py is
+    the peer PROBLEM_NAME, run by the peers' python; NAME.cpp is the tool
+    PROBLEM_NAME of BUILD/tools, built as that target. Each with how to
+    start it and what its marker line says it needs."""
     python = python_for_peers()
-    peers = os.path.join(BENCH, "peers")
-    return {
-        "sink_groups_networkx": {
-            "command": [python, os.path.join(peers, "sink_groups_networkx.py")],
-            "module": "networkx", "package": "python3-networkx"},
-        "sink_groups_boost": {
-            "command": [os.path.join(build, "tools", "sink_groups_boost")],
-            "target": "sink_groups_boost", "package": "libboost-graph-dev"},
-        "trees_networkx": {
-            "command": [python, os.path.join(peers, "trees_networkx.py")],
-            "module": "networkx", "package": "python3-networkx"},
-        "trees_igraph": {
-            "command": [python, os.path.join(peers, "trees_igraph.py")],
-            "module": "igraph", "package": "python3-igraph"},
-    }
+    peers = {}
+    for problem, folder in folders(table).items():
+        where = os.path.join(ROOT, folder, "kit", "peers")
+        if not os.path.isdir(where):
+            continue
+        for file in sorted(os.listdir(where)):
+            stem, kind = os.path.splitext(file)
+            if kind not in (".py", ".cpp"):
+                continue
+            path = os.path.join(where, file)
+            name = problem + "_" + stem
+            needs = peer_needs(path)
+            peer = {"package": needs["package"]}
+            if kind == ".py":
+                if "module" not in needs:
+                    raise Failure("%s: the marker names no module" %
+                                  os.path.relpath(path, ROOT))
+                peer.update(command=[python, path], module=needs["module"])
+            else:
+                peer.update(command=[os.path.join(build, "tools", name)],
+                            target=name)
+            peers[name] = peer
+    return peers
 
 
 def split_options(tokens):
@@ -96,11 +138,14 @@ def split_options(tokens):
     return words, options
 
 
-def read_list(problem, solvers=None, peers=None):
-    """Ladders and inputs of bench/PROBLEM.list. With solvers and peers
+def read_list(problem, folder, solvers=None, peers=None):
+    """Ladders and inputs of the problem's FOLDER/kit/bench.list (none
+    where the problem has no folder or no list). With solvers and peers
     given, every name the list uses must be one of them."""
-    path = os.path.join(BENCH, problem + ".list")
     ladders, inputs = {}, []
+    if folder is None:
+        return ladders, inputs
+    path = os.path.join(ROOT, folder, "kit", "bench.list")
     if not os.path.exists(path):
         return ladders, inputs
     known = None if solvers is None else set(solvers) | set(peers or ())

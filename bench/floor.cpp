@@ -1,14 +1,16 @@
 // floor PROBLEM < input: the read floor, the least a solver of PROBLEM must
 // do with its input. Reads standard input with read(2) in 64 KiB blocks and
-// parses the tokens the problem's solvers read (numbers as 64-bit decimal
-// integers, words as runs of non-space bytes), then prints their count and
-// a checksum so that no parse can be left out. Exit status 1, with one line
-// on standard error, when the input ends early or a number is malformed.
+// parses the tokens the problem's solvers read, as the reading of its kit
+// lists them (numbers as 64-bit decimal integers, words as runs of
+// non-space bytes), then prints their count and a checksum so that no parse
+// can be left out. Exit status 1, with one line on standard error, when the
+// input ends early or a number is malformed.
 //
 // floor --method SOLVER < input: the method floor, a lean loop of SOLVER's
-// own method (bench/floor_*.hpp) over the whole input, which prints the
+// own method (FOLDER/kit/floor.hpp) over the whole input, which prints the
 // answer exactly as SOLVER does. floor --methods lists the solvers that
-// have one, each with the name of its loop (solvers of one loop share it).
+// have one, problem by problem in manifest order, each with the name of its
+// loop (solvers of one loop share it).
 //
 // bench/run times both beside every solver and checks the method floor's
 // answer against the solver's; a solver's time divided by each is its
@@ -24,10 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "sequence_term/kit/floor.hpp"
-#include "ships/kit/floor.hpp"
-#include "superstring/kit/floor.hpp"
-#include "trees/kit/floor.hpp"
+#include "bench/floors.hpp"
 
 namespace {
 
@@ -115,53 +114,11 @@ private:
   uint64_t count_ = 0, sum_ = 0;
 };
 
-// One reading per problem, in the order of its input format.
-void read_ships(Tokens &in) {
-  in.number();
-  in.words(in.number());
-  in.numbers(3);
-}
-
-void read_trees(Tokens &in) {
-  for (uint64_t t = in.number(); t > 0; --t) {
-    for (int tree = 0; tree < 2; ++tree) {
-      uint64_t n = in.number();
-      in.numbers(n > 0 ? 2 * (n - 1) : 0);
-    }
-  }
-}
-
-void read_sink_groups(Tokens &in) {
-  uint64_t n = in.number(), m = in.number();
-  in.words(n);
-  in.words(2 * m);
-}
-
-void read_pairs(Tokens &in) { in.numbers(2 * in.number()); }
-
-void read_superstring(Tokens &in) {
-  for (uint64_t t = in.number(); t > 0; --t) in.words(in.number());
-}
-
-void read_weighted_centre(Tokens &in) { in.numbers(3 * in.number()); }
-
-void read_count_then_numbers(Tokens &in) { in.numbers(in.number()); }
-
+// Every problem's reading and method floors, from its FOLDER/kit/floor.hpp,
+// in manifest order.
 struct Reading {
   std::string_view problem;
   void (*read)(Tokens &);
-};
-
-constexpr Reading readings[] = {
-    {"ships", read_ships},
-    {"trees", read_trees},
-    {"sink_groups", read_sink_groups},
-    {"segment_chains", read_pairs},
-    {"superstring", read_superstring},
-    {"weighted_centre", read_weighted_centre},
-    {"sequence_term", read_count_then_numbers},
-    {"move_direction", read_pairs},
-    {"removal_walk", read_count_then_numbers},
 };
 
 struct Method {
@@ -169,20 +126,8 @@ struct Method {
   std::string (*floor)(const std::string &);
 };
 
-constexpr Method methods[] = {
-    {"fleet_count", "fleet_count_floor", bench_floor::fleet_count_floor},
-    {"ship_count", "ship_count_floor", bench_floor::ship_count_floor},
-    {"ship_count_2", "ship_count_floor", bench_floor::ship_count_floor},
-    {"ship_count_3", "ship_count_floor", bench_floor::ship_count_floor},
-    {"tree_contains", "tree_contains_floor", bench_floor::tree_contains_floor},
-    {"tree_contains_2", "tree_contains_floor",
-     bench_floor::tree_contains_floor},
-    {"tree_contains_3", "tree_contains_floor",
-     bench_floor::tree_contains_floor},
-    {"sequence_term", "sequence_term_floor", bench_floor::sequence_term_floor},
-    {"shortest_superstring", "superstring_floor",
-     bench_floor::superstring_floor},
-};
+constexpr auto &readings = bench_floor::readings<Reading>;
+constexpr auto &methods = bench_floor::methods<Method>;
 
 // The whole of standard input.
 std::string read_all() {

@@ -1,9 +1,10 @@
 """bench.smoke: bench/run and bench/report on the two smallest rungs of the
 removal walk ladder and the smallest of the sequence term ladder, in a
 temporary folder, and the comparer's verdicts on hand-made answers. Checks
-rows, verdicts, the read floor and the method floors, an old build's
-changed bytes, a method floor's wrong answer, the table, the plot and the
-report's errors; never a time.
+rows, verdicts, the read floor and the method floors, the peers found in
+the kits and their marker lines, an old build's changed bytes, a method
+floor's wrong answer, the table, the plot and the report's errors; never a
+time.
 
 usage: smoke_test.py BUILD_DIR
 """
@@ -72,9 +73,16 @@ def compare_cases(build, tmp):
 
 def floor_cases(build):
     """The read floor on every problem's example: it reads exactly the
-    example's tokens, and stops with one line when the last one is cut."""
+    example's tokens, and stops with one line when the last one is cut;
+    its usage names every problem, in the solver table's order."""
     floor = os.path.join(build, "tools", "floor")
-    for problem in sorted({s["problem"] for s in benchlib.solver_table(build)}):
+    problems = list(dict.fromkeys(s["problem"]
+                                  for s in benchlib.solver_table(build)))
+    usage = run([floor], input="")
+    check(usage.returncode == 2 and usage.stderr.endswith(
+        "(PROBLEM: %s)\n" % ", ".join(problems)),
+        "floor's usage does not list the problems: %r" % usage.stderr)
+    for problem in sorted(problems):
         with open(os.path.join(ROOT, "examples", problem + ".txt")) as f:
             words = f.read().split()
         whole = run([floor, problem], input=" ".join(words) + "\n")
@@ -110,6 +118,69 @@ def method_floor_cases(build):
     bad = run([floor, "--method", "nosuch"], input="")
     check(bad.returncode == 2 and len(bad.stderr.splitlines()) == 1,
           "floor --method nosuch: exit %d, %r" % (bad.returncode, bad.stderr))
+
+
+def peer_cases(build, tmp):
+    """The peers found in the kits: every peer a list names is one, with
+    its package; a Python peer is its file run by the peers' python, a
+    compiled one the build's tool of its name. Then marker lines, good and
+    bad: (text, what it needs or None for a failure)."""
+    table = benchlib.solver_table(build)
+    peers = benchlib.peer_table(build, table)
+    named = set()
+    for problem, folder in benchlib.folders(table).items():
+        for entry in benchlib.read_list(problem, folder)[1]:
+            named.update(entry["peers"])
+    check(named and named <= set(peers),
+          "peers named by the lists but not found: %s" % (named - set(peers)))
+    python = benchlib.python_for_peers()
+    for name, peer in peers.items():
+        if "module" in peer:
+            good = peer["command"][0] == python and \
+                os.path.isfile(peer["command"][1])
+        else:
+            good = peer["command"] == [os.path.join(build, "tools", name)] \
+                and peer.get("target") == name
+        check(good and peer["package"], "peer %s: %s" % (name, peer))
+    # A Python peer is named after its library (networkx.py): run with a
+    # stand-in of that library first on the path, it must reach the
+    # stand-in, not import itself.
+    stubs = os.path.join(tmp, "stubs")
+    os.makedirs(stubs)
+    for name, peer in peers.items():
+        if "module" not in peer:
+            continue
+        with open(os.path.join(stubs, peer["module"] + ".py"), "w") as f:
+            f.write("raise SystemExit(7)\n")
+        got = run(peer["command"], input="", env=dict(os.environ,
+                                                      PYTHONPATH=stubs))
+        check(got.returncode == 7, "peer %s does not import %s: %s" % (
+            name, peer["module"], got.stderr.strip()[-200:]))
+    check({k: peers.get(k, {}).get("module") for k in
+           ("trees_networkx", "trees_igraph")} ==
+          {"trees_networkx": "networkx", "trees_igraph": "igraph"},
+          "the tree peers: %s" % peers)
+    cases = [
+        ("#!/usr/bin/python3\n# bench peer: module networkx, package "
+         "python3-networkx\n", {"module": "networkx",
+                                "package": "python3-networkx"}),
+        ("// A driver.\n// bench peer: links Boost::headers, package "
+         "libboost-graph-dev\nint main() {}\n",
+         {"links": "Boost::headers", "package": "libboost-graph-dev"}),
+        ("import sys\n", None),
+        ("# bench peer: module networkx\n", None),
+        ("# bench peer: module, package python3-networkx\n", None),
+    ]
+    for k, (text, want) in enumerate(cases):
+        path = os.path.join(tmp, "peer%d.py" % k)
+        with open(path, "w") as f:
+            f.write(text)
+        try:
+            got = benchlib.peer_needs(path)
+        except benchlib.Failure as e:
+            got = None
+            check(str(e).count("\n") == 0, "marker case %d: %r" % (k, e))
+        check(got == want, "marker case %d: %s, expected %s" % (k, got, want))
 
 
 def fake_old_build(tmp):
@@ -242,16 +313,16 @@ def bench_run(build, tmp):
     return csv_path
 
 
-def report_command(tmp, *args):
+def report_command(build, tmp, *args):
     page = os.path.join(tmp, "docs", "benchmarks.md")
     os.makedirs(os.path.dirname(page), exist_ok=True)
     with open(page, "w") as f:
         f.write("# copy\n\n%s\nold table\n%s\nafter\n" % (BEGIN, END))
     python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") \
         else sys.executable
-    result = run([python, os.path.join(ROOT, "bench", "report"), "--page",
-                  page, "--plots", os.path.join(tmp, "docs", "bench")] +
-                 list(args))
+    result = run([python, os.path.join(ROOT, "bench", "report"), "--build",
+                  build, "--page", page, "--plots",
+                  os.path.join(tmp, "docs", "bench")] + list(args))
     text = open(page).read()
     return result, text, text[text.find(BEGIN):text.find(END)]
 
@@ -261,8 +332,8 @@ def rows_of(block, first_cell):
     return [l for l in block.splitlines() if l.startswith("| " + first_cell)]
 
 
-def bench_report(tmp, csv_path):
-    result, text, block = report_command(tmp, "--csv", csv_path)
+def bench_report(build, tmp, csv_path):
+    result, text, block = report_command(build, tmp, "--csv", csv_path)
     check(result.returncode == 0, "bench/report failed: " + result.stderr)
     check("old table" not in text and text.endswith("after\n"),
           "the table did not replace the block between the markers")
@@ -302,7 +373,7 @@ def bench_report(tmp, csv_path):
         writer.writerows(dict(r, ladder="fixed", load_before="",
                               load_after="") for r in rows)
     shutil.rmtree(os.path.join(tmp, "docs", "bench"), ignore_errors=True)
-    result, _, block = report_command(tmp, "--csv", fixed)
+    result, _, block = report_command(build, tmp, "--csv", fixed)
     check(result.returncode == 0 and "| size axis |" not in block and
           "![" not in block and "\n### removal_walk\n" in block and
           len(rows_of(block, "removal_walk_zigzag_")) == 4 and
@@ -314,7 +385,7 @@ def bench_report(tmp, csv_path):
               ("--csv", os.path.join(tmp, "bad.csv")),
               ("--csv", csv_path, "--page", os.path.join(tmp, "none.md"))]
     for args in errors:
-        result, _, _ = report_command(tmp, *args)
+        result, _, _ = report_command(build, tmp, *args)
         check(result.returncode == 2 and len(result.stderr.splitlines()) == 1
               and not result.stdout, "bench/report %s: exit %d, %r" % (
                   " ".join(args), result.returncode, result.stderr))
@@ -327,7 +398,8 @@ def main():
         compare_cases(build, tmp)
         floor_cases(build)
         method_floor_cases(build)
-        bench_report(tmp, bench_run(build, tmp))
+        peer_cases(build, tmp)
+        bench_report(build, tmp, bench_run(build, tmp))
     finally:
         shutil.rmtree(tmp)
     return 1 if failures else 0

@@ -1,7 +1,7 @@
 // The texts the judge's sample and fixed tests come from, compiled in when
 // the project is configured: every problem page (docs/PROBLEM.md), every
 // example input (examples/*.txt) and every case table
-// (tests/PROBLEM/cases*.txt), each under its path in the source tree.
+// (PROBLEM/kit/tests/cases*.txt), each under its path in the source tree.
 #pragma once
 
 #include <optional>

@@ -26,7 +26,7 @@ struct judge_test {
 // run by a solver of the family.
 std::vector<judge_test> sample_tests(const std::string &problem,
                                      const std::string &family);
-// The inputs of tests/PROBLEM/cases.txt and cases_FAMILY.txt whose case
+// The inputs of PROBLEM/kit/tests/cases.txt and cases_FAMILY.txt whose case
 // expects an answer (status 0, no signal) from a solver of the family,
 // named after the case titles ("fixed/touching-ends-do-not-chain").
 std::vector<judge_test> fixed_tests(const std::string &problem,

@@ -2,9 +2,11 @@
 // block counting function, as one lean loop over the input text, with
 // nothing else (no checks, no streams). bench/floor runs it as
 // `floor --method sequence_term`; bench/run times it beside the solver and
-// checks that it prints the same bytes.
+// checks that it prints the same bytes. At the end, for bench/floor: the
+// read floor's reading of the input and the list of the method floors.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -60,3 +62,18 @@ inline std::string sequence_term_floor(const std::string &input) {
 }
 
 } // namespace bench_floor
+
+namespace bench_floor::sequence_term {
+
+// The read floor's tokens, in the order of the input format: the case
+// count, then one position per case. Tokens is bench/floor's reader
+// (number(), word(), numbers(K), words(K)).
+template <class Tokens> void read_input(Tokens &in) { in.numbers(in.number()); }
+
+// The method floors: solver, the name of its loop, the loop.
+template <class Method>
+inline constexpr std::array<Method, 1> methods{{
+    {"sequence_term", "sequence_term_floor", sequence_term_floor},
+}};
+
+} // namespace bench_floor::sequence_term

@@ -14,6 +14,8 @@
 // Each takes the whole input text ("W H row... Q1 Q2 Q3", valid for the
 // solver it stands for) and returns what that solver prints: the count
 // modulo 1000000007 and "\n". Input outside the limits is not checked.
+// At the end, for bench/floor: the read floor's reading of the input and
+// the list of the method floors.
 #pragma once
 
 #include <algorithm>
@@ -325,3 +327,25 @@ inline std::string ship_count_floor(const std::string &input) {
 }
 
 } // namespace bench_floor
+
+namespace bench_floor::ships {
+
+// The read floor's tokens, in the order of the input format: the width, the
+// height, the field's rows, the fleet. Tokens is bench/floor's reader
+// (number(), word(), numbers(K), words(K)).
+template <class Tokens> void read_input(Tokens &in) {
+  in.number();
+  in.words(in.number());
+  in.numbers(3);
+}
+
+// The method floors: solver, the name of its loop, the loop.
+template <class Method>
+inline constexpr std::array<Method, 4> methods{{
+    {"fleet_count", "fleet_count_floor", fleet_count_floor},
+    {"ship_count", "ship_count_floor", ship_count_floor},
+    {"ship_count_2", "ship_count_floor", ship_count_floor},
+    {"ship_count_3", "ship_count_floor", ship_count_floor},
+}};
+
+} // namespace bench_floor::ships

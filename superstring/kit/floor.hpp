@@ -3,10 +3,13 @@
 // over subsets with its tie rules) as lean loops over the input text, with
 // nothing else (no checks, no streams, no limits). bench/floor runs it as
 // `floor --method shortest_superstring`; bench/run times it beside the
-// solver and checks that it prints the same bytes.
+// solver and checks that it prints the same bytes. At the end, for
+// bench/floor: the read floor's reading of the input and the list of the
+// method floors.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstddef>
@@ -179,3 +182,20 @@ inline std::string superstring_floor(const std::string &input) {
 }
 
 } // namespace bench_floor
+
+namespace bench_floor::superstring {
+
+// The read floor's tokens, in the order of the input format: the case
+// count, then per case the word count and the words. Tokens is
+// bench/floor's reader (number(), word(), numbers(K), words(K)).
+template <class Tokens> void read_input(Tokens &in) {
+  for (auto cases = in.number(); cases > 0; --cases) in.words(in.number());
+}
+
+// The method floors: solver, the name of its loop, the loop.
+template <class Method>
+inline constexpr std::array<Method, 1> methods{{
+    {"shortest_superstring", "superstring_floor", superstring_floor},
+}};
+
+} // namespace bench_floor::superstring

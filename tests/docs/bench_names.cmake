@@ -1,5 +1,6 @@
 # Every bench input that a source or a page cites must exist: it is the
-# second word of an input line of some bench/*.list.
+# second word of an input line of some problem's list, FOLDER/kit/bench.list
+# (every */kit/bench.list of SOURCE_DIR).
 #
 #   cmake -DSOURCE_DIR=DIR "-DFOLDERS=FOLDER;..." -P bench_names.cmake
 #
@@ -19,7 +20,7 @@ endif()
 
 # The names the lists define.
 set(defined "")
-file(GLOB lists ${SOURCE_DIR}/bench/*.list)
+file(GLOB lists ${SOURCE_DIR}/*/kit/bench.list)
 foreach(list_file IN LISTS lists)
   file(STRINGS ${list_file} lines)
   foreach(line IN LISTS lines)
@@ -33,7 +34,7 @@ foreach(list_file IN LISTS lists)
   endforeach()
 endforeach()
 if(NOT defined)
-  message(FATAL_ERROR "no bench input is defined in ${SOURCE_DIR}/bench/*.list")
+  message(FATAL_ERROR "no bench input is defined in ${SOURCE_DIR}/*/kit/bench.list")
 endif()
 
 # The files that may cite them.
@@ -130,6 +131,6 @@ if(stale)
   list(LENGTH stale bad)
   list(JOIN stale "\n  " shown)
   message(FATAL_ERROR
-          "${bad} cited bench input(s) that no bench/*.list defines:\n  ${shown}")
+          "${bad} cited bench input(s) that no */kit/bench.list defines:\n  ${shown}")
 endif()
 message(STATUS "${cited} bench input citation(s), all defined")

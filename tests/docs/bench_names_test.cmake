@@ -5,12 +5,16 @@
 #   cmake -DCHECK=bench_names.cmake -DWORK_DIR=DIR -P bench_names_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
-file(WRITE ${WORK_DIR}/bench/demo.list
+# Two problems' lists, and a list in the bench folder, which is not one.
+file(WRITE ${WORK_DIR}/demo_dir/kit/bench.list
      "# fixed  demo_in_comment 1 gen_demo 1\n"
      "ladder size linear : size n\n"
      "note size: the bench input demo_in_note is not an input\n"
-     "size   demo_small  10  gen_demo 10 1\n"
-     "fixed  demo_big    99  gen_demo 99 2  solvers: demo_solver\n")
+     "size   demo_small  10  gen_demo 10 1\n")
+file(WRITE ${WORK_DIR}/other_dir/kit/bench.list
+     "fixed  demo_big    99  gen_other 99 2  solvers: demo_solver\n")
+file(WRITE ${WORK_DIR}/bench/demo.list
+     "fixed  demo_gone   5   gen_demo 5 3\n")
 file(WRITE ${WORK_DIR}/demo_dir/demo.cpp
      "// demo: slower on the bench input\n"
      "//   demo_small, and on the bench input `demo_gone`.\n"

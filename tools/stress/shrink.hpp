@@ -58,7 +58,7 @@ inline std::optional<shown> shows(const problem &p, const problem_run &r,
     expected = judge.canon;
   }
   if (!expected ||
-      compare(p, r.solvers[self].role, *expected, mine.canon) != what)
+      outcome_of(p, r.solvers[self].role, *expected, mine.canon) != what)
     return std::nullopt;
   return shown{*expected, mine.canon};
 }

@@ -117,8 +117,9 @@ inline int pick_judge(const std::vector<harness::solver_entry> &solvers,
   return best ? static_cast<int>(*best) : judge_none;
 }
 
-inline outcome compare(const problem &p, harness::role role,
-                       const std::string &expected, const std::string &actual) {
+inline outcome outcome_of(const problem &p, harness::role role,
+                          const std::string &expected,
+                          const std::string &actual) {
   if (actual == expected) return outcome::agreed;
   if (p.documented(role, expected, actual)) return outcome::documented;
   return outcome::disagreed;
@@ -142,7 +143,7 @@ judge_case(const problem &p, const std::vector<harness::solver_entry> &solvers,
       v.what = runs[i].clean ? outcome::not_compared : outcome::disagreed;
     else
       v.what =
-          compare(p, solvers[i].role,
+          outcome_of(p, solvers[i].role,
                   brute[i] ? *brute[i] : runs[v.judge].canon, runs[i].canon);
   }
   return verdicts;

@@ -10,8 +10,11 @@
 //
 // tree_contains_floor(input) returns what tree_contains writes for that
 // input: "YES\n" or "NO\n" per case. The input must be valid (no checks).
+// At the end, for bench/floor: the read floor's reading of the input and
+// the list of the method floors.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -184,3 +187,28 @@ inline std::string tree_contains_floor(const std::string &input) {
 }
 
 } // namespace bench_floor
+
+namespace bench_floor::trees {
+
+// The read floor's tokens, in the order of the input format: the case
+// count, then per case the host and the pattern, each its vertex count and
+// its n - 1 edges. Tokens is bench/floor's reader (number(), word(),
+// numbers(K), words(K)).
+template <class Tokens> void read_input(Tokens &in) {
+  for (auto cases = in.number(); cases > 0; --cases) {
+    for (int tree = 0; tree < 2; ++tree) {
+      const auto n = in.number();
+      in.numbers(n > 0 ? 2 * (n - 1) : 0);
+    }
+  }
+}
+
+// The method floors: solver, the name of its loop, the loop.
+template <class Method>
+inline constexpr std::array<Method, 3> methods{{
+    {"tree_contains", "tree_contains_floor", tree_contains_floor},
+    {"tree_contains_2", "tree_contains_floor", tree_contains_floor},
+    {"tree_contains_3", "tree_contains_floor", tree_contains_floor},
+}};
+
+} // namespace bench_floor::trees

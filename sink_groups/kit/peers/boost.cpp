@@ -5,6 +5,7 @@
 // 0), finds the strongly connected groups with boost::strong_components and
 // writes the number of groups that no relation leaves, without a newline.
 // No input checks: it is fed only the generated benchmark inputs.
+// bench peer: links Boost::headers, package libboost-graph-dev
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/strong_components.hpp>
 

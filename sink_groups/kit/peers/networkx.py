@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# bench peer: module networkx, package python3-networkx
 """sink_groups_networkx: reference driver for the sink group benchmarks.
 
 Reads the same input as sink_groups (n, m, n names, m pairs of names), with
@@ -7,9 +8,17 @@ name stands for item 0), builds an nx.DiGraph on the items 0..n-1, condenses
 its strongly connected groups and writes the number of groups with no
 outgoing relation, without a newline.
 """
+import os
 import sys
 
-import networkx as nx
+# This file is named after the library it drives, and Python puts the
+# script's own folder first on the import path: without that folder the
+# import below finds the library, not this file.
+_HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path[:] = [p for p in sys.path
+               if os.path.realpath(p or os.curdir) != _HERE]
+
+import networkx as nx  # noqa: E402
 
 
 def main():

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# bench peer: module igraph, package python3-igraph
 """trees_igraph: igraph's LAD beside the tree containment solvers.
 
 Reads the tree-pairs input (T, then per case n, n - 1 host edges, m, m - 1
@@ -11,10 +12,18 @@ alone, without Python's start-up, the import, reading and building the
 graphs, which bench/run reports beside the whole process. It is fed only
 the generated benchmark inputs and checks nothing.
 """
+import os
 import sys
 import time
 
-import igraph
+# This file is named after the library it drives, and Python puts the
+# script's own folder first on the import path: without that folder the
+# import below finds the library, not this file.
+_HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path[:] = [p for p in sys.path
+               if os.path.realpath(p or os.curdir) != _HERE]
+
+import igraph  # noqa: E402
 
 
 def read_tree(words, at):

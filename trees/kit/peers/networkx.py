@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# bench peer: module networkx, package python3-networkx
 """trees_networkx: networkx's VF2 beside the tree containment solvers.
 
 Reads the tree-pairs input (T, then per case n, n - 1 host edges, m, m - 1
@@ -7,10 +8,18 @@ the pattern tree is isomorphic to a subgraph of the host tree, found by
 GraphMatcher(host, pattern).subgraph_is_monomorphic(), and "NO" otherwise.
 It is fed only the generated benchmark inputs and checks nothing.
 """
+import os
 import sys
 
-import networkx as nx
-from networkx.algorithms import isomorphism
+# This file is named after the library it drives, and Python puts the
+# script's own folder first on the import path: without that folder the
+# import below finds the library, not this file.
+_HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path[:] = [p for p in sys.path
+               if os.path.realpath(p or os.curdir) != _HERE]
+
+import networkx as nx  # noqa: E402
+from networkx.algorithms import isomorphism  # noqa: E402
 
 
 def read_tree(words, at):
