@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "harness/shell_word.hpp"
 #include "harness/shrinking.hpp"
@@ -25,7 +26,7 @@ namespace {
 // The search for an input that separates a mutant from the original: at
 // most this many fresh random inputs, within this many seconds.
 constexpr int search_inputs = 240;
-constexpr double search_seconds = 20;
+constexpr double search_seconds = 60;
 constexpr double shrink_seconds = 30;
 
 // A folder of this run's own, removed when it ends.
@@ -124,9 +125,59 @@ void judge_mutant(const judging &j, const std::string &binary,
 
 // The inputs the search tries after the groups left out: fresh random
 // ones, every size in turn, from seeds the random group does not use.
-std::string search_input(const judging &j, int k) {
+std::string search_input(const judging &j, const std::string &family, int k) {
   harness::rng random(j.opt.seed + 1000003ULL + static_cast<unsigned>(k / 3));
-  return j.p.generate(random, k % 3);
+  return j.p.generate_for ? j.p.generate_for(random, k % 3, family)
+                          : j.p.generate(random, k % 3);
+}
+
+// `input` with each token passed through `edit`, the whitespace kept.
+template <class Edit>
+std::string tokens_edited(const std::string &input, Edit edit) {
+  std::string out;
+  for (std::size_t at = 0; at < input.size();) {
+    std::size_t end = input.find_first_of(" \t\n\r\v\f", at);
+    if (end == at) {
+      out += input[at++];
+      continue;
+    }
+    if (end == std::string::npos) end = input.size();
+    out += edit(input.substr(at, end - at));
+    at = end;
+  }
+  return out;
+}
+
+bool is_number(const std::string &token) {
+  std::size_t digits = token[0] == '-' ? 1 : 0;
+  return digits < token.size() &&
+         token.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// A variant of `input` at the extremes its solver may take: every name (a
+// token that is not a number) behind one shared prefix of 8 to 24 bytes,
+// or one number in eight replaced by an extreme of the 32- and 64-bit
+// ranges. The original's own checks of its input keep the variants
+// outside its domain out: it answers none of them.
+std::string at_the_extremes(const std::string &input, harness::rng &random) {
+  static const char *const extremes[] = {
+      "0",          "1",          "-1",         "2147483647",
+      "-2147483648", "2147483648", "4294967295", "4294967296",
+      "1000000000", "1000000000000000000", "4611686018427387903",
+      "-4611686018427387904", "9223372036854775807",
+      "-9223372036854775808"};
+  if (random.chance(50)) {
+    std::string prefix(static_cast<std::size_t>(random.range(8, 24)), 'p');
+    return tokens_edited(input, [&](const std::string &t) {
+      return is_number(t) ? t : prefix + t;
+    });
+  }
+  bool first = true; // the first number is a count: kept
+  return tokens_edited(input, [&](const std::string &t) -> std::string {
+    if (!is_number(t) || std::exchange(first, false) || !random.chance(12))
+      return t;
+    return extremes[random.below(std::size(extremes))];
+  });
 }
 
 // How the mutant fails on `input` against the original, if it does.
@@ -142,7 +193,8 @@ std::optional<failure_shown> separates(const judging &j,
   return failure_shown{*expected, t.output, t.result};
 }
 
-void search(const judging &j, const std::vector<harness::judge_test> &others,
+void search(const judging &j, const std::string &family,
+            const std::vector<harness::judge_test> &others,
             original_answers &original, const std::string &binary,
             mutant_result &m) {
   using clock = std::chrono::steady_clock;
@@ -155,8 +207,11 @@ void search(const judging &j, const std::vector<harness::judge_test> &others,
       found.emplace(t.input, *f);
       break;
     }
+  // Each fresh input, then a variant of it at the extremes.
+  harness::rng random(j.opt.seed);
   for (int k = 0; !found && k < search_inputs && clock::now() < deadline; ++k) {
-    std::string input = search_input(j, k);
+    std::string input = search_input(j, family, k / 2);
+    if (k % 2 == 1) input = at_the_extremes(input, random);
     if (auto f = separates(j, original, binary, input))
       found.emplace(input, *f);
   }
@@ -330,7 +385,8 @@ int run_strength(
   for_each_index(
       open.size(), opt.jobs,
       [&](std::size_t k) {
-        search(j, others, original, binaries[open[k]], r.mutants[open[k]]);
+        search(j, r.family, others, original, binaries[open[k]],
+               r.mutants[open[k]]);
       },
       [&] { shown.step(); });
   shown.finish();
