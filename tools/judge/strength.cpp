@@ -70,22 +70,22 @@ std::optional<std::string> build(const std::string &source,
   }
 }
 
-// The original's answers, run once per input.
+// The original's answers, run once per input under the mutants' limits:
+// an input it does not answer within them (outside its domain, or too
+// large for the limits) separates nothing.
 class original_answers {
 public:
-  explicit original_answers(std::string binary) : binary_(std::move(binary)) {}
+  original_answers(std::string binary, const limits &l)
+      : binary_(std::move(binary)), limits_(l) {}
   std::optional<std::string> on(const std::string &input) {
     {
       std::lock_guard<std::mutex> hold(lock_);
       if (auto found = seen_.find(input); found != seen_.end())
         return found->second;
     }
-    truth_solver self;
-    self.entry.name = "the original";
-    self.path = binary_;
-    truth_answer a = run_truth(self, input);
+    auto r = harness::run_program({binary_}, input, run_limits_of(limits_));
     std::optional<std::string> answer;
-    if (a.answered) answer = std::move(a.answer);
+    if (!run_fault(r, limits_)) answer = std::move(r.out);
     std::lock_guard<std::mutex> hold(lock_);
     seen_.emplace(input, answer);
     return answer;
@@ -93,6 +93,7 @@ public:
 
 private:
   std::string binary_;
+  limits limits_;
   std::mutex lock_;
   std::map<std::string, std::optional<std::string>> seen_;
 };
@@ -380,7 +381,7 @@ int run_strength(
   for (std::size_t i = 0; i < r.mutants.size(); ++i)
     if (r.mutants[i].state == mutant_state::survivor) open.push_back(i);
   auto others = left_out_tests(opt, r.family);
-  original_answers original(*original_binary);
+  original_answers original(*original_binary, r.used);
   shown.start("searching for separating inputs", open.size());
   for_each_index(
       open.size(), opt.jobs,
