@@ -1,15 +1,25 @@
 // Method floors of the ship counters: the least each method costs, written
 // as a lean loop without the solvers' framework (no checked reading, no
-// fixed global tables, no state lists), so that a solver's time divided by
-// its floor's shows what its own structure adds to the method.
+// fixed global tables, no streams), so that a solver's time divided by its
+// floor's shows what its own code adds to the method. Each floor keeps its
+// method's table layout, loop order and work; the tables' extents fit the
+// input (the quotas and the longest row list) instead of the capacities.
 //
 //   fleet_count_floor: the sweep over the columns, state = column profile
 //     and ships placed so far; each profile's whole-column fillings are
 //     enumerated once and applied to the box of ship numbers they leave
 //     room for.
-//   ship_count_floor: the sweep cell by cell over the reachable profile
-//     masks of each row, successors numbered once per mask, ship numbers
-//     innermost and contiguous.
+//   ship_count_floor: ship_count's cell sweep: successor numbers found
+//     once per (row, mask) before the sweep, counts indexed (layer, row,
+//     a, b, d, number), each transition an addition over every (a, b, d)
+//     of its range, zero counts included; positions given no count are
+//     passed over and a row's counts cleared after its sweep.
+//   ship_lookup_floor, ship_lookup_field_floor: the look-up sweep of
+//     ship_count_2 and ship_count_3: counts indexed (layer, a, b, d, row,
+//     number), the (a, b, d) outermost, nonzero counts zeroed as read,
+//     each successor's number looked up in the flat numbering at every
+//     transition; the field part of a placement test is a permission read
+//     (ship_count_2) or reads the field's cells (ship_count_3).
 //
 // Each takes the whole input text ("W H row... Q1 Q2 Q3", valid for the
 // solver it stands for) and returns what that solver prints: the count
