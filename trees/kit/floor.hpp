@@ -1,8 +1,7 @@
 // The method floors of the tree_contains family: the containment programme
 // written as one lean loop per matching engine, to show how far each
 // solver is from what its own method costs. Per case: flat adjacency of
-// both trees, the host in post-order from vertex 1, one table row of 2m
-// ints per host vertex, and for every (host vertex, pattern vertex) pair
+// both trees, the host in post-order from vertex 1, and for every (host vertex, pattern vertex) pair
 // passing the degree test a bipartite matching between the pattern
 // vertex's neighbours and the host vertex's children, built in the
 // solvers' edge order, then the alternating search from the free
@@ -17,8 +16,10 @@
 //   tree_contains_kuhn_floor: Kuhn's augmenting paths in phases with a
 //     shared visit stamp (tree_contains_3).
 //
-// Each keeps its engine's steps and drops the solvers' checked reading,
-// tree check, streams and per-row table storage (one flat table here).
+// Each keeps its engine's steps and its solver's table, one row of 2m ints
+// per host vertex in a storage of its own (kept from case to case for the
+// first two, rebuilt for every case for the third), and drops the
+// solvers' checked reading, tree check, adjacency vectors and streams.
 // Each returns what the solvers write for that input: "YES\n" or "NO\n"
 // per case. The input must be valid (no checks). At the end, for
 // bench/floor: the read floor's reading of the input and the list of the
@@ -301,12 +302,30 @@ private:
   }
 };
 
-template <class Engine> class containment {
+// The table as the solvers store it, one row of 2m ints per host vertex in
+// a storage of its own. Kept rows (tree_contains, tree_contains_2) are
+// refilled in place, their storage kept from case to case; rebuilt rows
+// (tree_contains_3) are released and made anew for every case.
+template <bool rebuilt> struct row_table {
+  std::vector<std::vector<int>> rows;
+
+  void reset(int n, std::size_t width) {
+    if (rebuilt) {
+      std::vector<std::vector<int>>().swap(rows);
+      rows.assign(n, std::vector<int>(width, 0));
+      return;
+    }
+    if (rows.size() < std::size_t(n)) rows.resize(n);
+    for (int v = 0; v < n; ++v) rows[v].assign(width, 0);
+  }
+  int *row(int v) { return rows[v].data(); }
+};
+
+template <class Engine, bool rebuilt> class containment {
 public:
   bool solve(const flat_tree &host, const flat_tree &pattern, int n, int m) {
     if (m > n) return false;
-    width_ = 2 * static_cast<std::size_t>(m);
-    dp_.assign(static_cast<std::size_t>(n) * width_, 0);
+    dp_.reset(n, 2 * static_cast<std::size_t>(m));
     order_host(host, n);
     for (int v : order_) {
       children(host, v);
@@ -317,8 +336,8 @@ public:
   }
 
 private:
-  std::size_t width_ = 0;
-  std::vector<int> dp_, order_, parent_, children_;
+  row_table<rebuilt> dp_;
+  std::vector<int> order_, parent_, children_;
   Engine engine_;
 
   // Post-order from vertex 0 with an explicit stack, children in the
@@ -361,14 +380,14 @@ private:
     const int *ids = pattern.id.data() + pattern.first[j];
     engine_.reset(f, c);
     for (int p = 0; p < c; ++p) {
-      const int *child = dp_.data() + children_[p] * width_;
+      const int *child = dp_.row(children_[p]);
       for (int k = 0; k < f; ++k)
         if (child[ids[k]]) engine_.add(k, p);
     }
     const int size = engine_.size();
     if (size == f) return true;
     if (size == f - 1) {
-      int *row = dp_.data() + v * width_;
+      int *row = dp_.row(v);
       engine_.reachable([&](int k) { row[ids[k] ^ 1] = 1; });
     }
     return false;
@@ -379,10 +398,11 @@ private:
 
 namespace detail {
 
-template <class Engine> std::string contains_floor(const std::string &input) {
+template <class Engine, bool rebuilt>
+std::string contains_floor(const std::string &input) {
   number_reader in(input);
   flat_tree host, pattern;
-  containment<Engine> programme;
+  containment<Engine, rebuilt> programme;
   std::string answers;
   for (int t = in.next(); t > 0; --t) {
     int n = in.next();
@@ -398,17 +418,17 @@ template <class Engine> std::string contains_floor(const std::string &input) {
 
 // tree_contains's engine: Dinic's flow on the unit network.
 inline std::string tree_contains_floor(const std::string &input) {
-  return detail::contains_floor<detail::flow_engine>(input);
+  return detail::contains_floor<detail::flow_engine, false>(input);
 }
 
 // tree_contains_2's engine: layered augmenting paths, no network.
 inline std::string tree_contains_layered_floor(const std::string &input) {
-  return detail::contains_floor<detail::layered_engine>(input);
+  return detail::contains_floor<detail::layered_engine, false>(input);
 }
 
 // tree_contains_3's engine: Kuhn's augmenting paths in phases.
 inline std::string tree_contains_kuhn_floor(const std::string &input) {
-  return detail::contains_floor<detail::kuhn_engine>(input);
+  return detail::contains_floor<detail::kuhn_engine, true>(input);
 }
 
 } // namespace bench_floor
