@@ -2,8 +2,9 @@
 // as a lean loop without the solvers' framework (no checked reading, no
 // fixed global tables, no streams), so that a solver's time divided by its
 // floor's shows what its own code adds to the method. Each floor keeps its
-// method's table layout, loop order and work; the tables' extents fit the
-// input (the quotas and the longest row list) instead of the capacities.
+// method's table layout (with the solver's capacities: a stride of 2314
+// numbers instead of 2400 makes ship_count's additions nearly twice as
+// slow), loop order and work.
 //
 //   fleet_count_floor: the sweep over the columns, state = column profile
 //     and ships placed so far; each profile's whole-column fillings are
@@ -34,6 +35,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ships/limits.hpp"
 
 namespace bench_floor {
 namespace ships_detail {
@@ -241,7 +244,6 @@ inline bool successor(std::uint32_t m, int i, int k, std::uint32_t &next) {
 struct cell_states {
   std::vector<std::vector<std::uint32_t>> masks;
   std::vector<std::int32_t> id;
-  std::size_t longest = 0;
 };
 
 inline cell_states enumerate(int h) {
@@ -266,7 +268,6 @@ inline cell_states enumerate(int h) {
       auto &list = s.masks[at >> 16];
       s.id[at] = std::int32_t(list.size());
       list.push_back(std::uint32_t(at & 0xffff));
-      s.longest = std::max(s.longest, list.size());
     }
   return s;
 }
@@ -318,12 +319,12 @@ struct spread_range {
   std::size_t shift;
 };
 
-inline spread_range make_range(extents x, std::size_t S, int da, int db,
-                               int dd) {
+inline spread_range make_range(extents x, std::size_t S, const int *q,
+                               int da, int db, int dd) {
   spread_range r{{}, x.at(da, db, dd) * S};
-  for (int a = 0; a + da < x.A; ++a)
-    for (int b = 0; b + db < x.B; ++b)
-      for (int d = 0; d + dd < x.D; ++d) r.from.push_back(x.at(a, b, d) * S);
+  for (int a = 0; a + da <= q[0]; ++a)
+    for (int b = 0; b + db <= q[1]; ++b)
+      for (int d = 0; d + dd <= q[2]; ++d) r.from.push_back(x.at(a, b, d) * S);
   return r;
 }
 
@@ -361,8 +362,9 @@ inline std::string ship_count_floor(const std::string &input) {
   const field f = read(input);
   const int h = f.h, w = int(f.w);
   const cell_states st = enumerate(h);
-  const std::size_t S = st.longest;
-  const extents x{f.q[0] + 1, f.q[1] + 1, f.q[2] + 1};
+  const std::size_t S = ::ships::indexed_id_capacity;
+  const extents x{::ships::max_quota[0] + 1, ::ships::max_quota[1] + 1,
+                  ::ships::max_quota[2] + 1};
   const std::size_t row_size = x.at(x.A, 0, 0) * S;
   std::vector<std::int32_t> next(std::size_t(h) * S * kinds, -1);
   for (int i = 0; i < h; ++i)
@@ -373,10 +375,9 @@ inline std::string ship_count_floor(const std::string &input) {
           next[(i * S + k) * kinds + t] =
               st.id[std::size_t((i + rows_of[t]) % h) << 16 | m];
       }
-  const spread_range range[4] = {make_range(x, S, 0, 0, 0),
-                                 make_range(x, S, 1, 0, 0),
-                                 make_range(x, S, 0, 1, 0),
-                                 make_range(x, S, 0, 0, 1)};
+  const spread_range range[4] = {
+      make_range(x, S, f.q, 0, 0, 0), make_range(x, S, f.q, 1, 0, 0),
+      make_range(x, S, f.q, 0, 1, 0), make_range(x, S, f.q, 0, 0, 1)};
   std::vector<std::uint32_t> counts(2 * h * row_size);
   std::vector<char> live(2 * h * S);
   counts[0] = 1;
@@ -402,8 +403,7 @@ inline std::string ship_count_floor(const std::string &input) {
         }
       }
       std::uint32_t *spent = &counts[(cur * h + i) * row_size];
-      for (std::size_t at = 0; at < x.at(x.A, 0, 0); ++at)
-        std::fill_n(spent + at * S, n, 0u);
+      for (const std::size_t at : range[0].from) std::fill_n(spent + at, n, 0u);
       std::fill_n(&live[(cur * h + i) * S], n, 0);
     }
   }
@@ -427,8 +427,9 @@ template <bool tables> std::string lookup_floor(const std::string &input) {
   const field f = read(input);
   const int h = f.h, w = int(f.w);
   const cell_states st = enumerate(h);
-  const std::size_t S = st.longest;
-  const extents x{f.q[0] + 1, f.q[1] + 1, f.q[2] + 1};
+  const std::size_t S = ::ships::lookup_id_capacity;
+  const extents x{::ships::max_quota[0] + 1, ::ships::max_quota[1] + 1,
+                  ::ships::max_quota[2] + 1};
   std::vector<unsigned> permit(tables ? std::size_t(h) * w : 0);
   for (int r = 0; tables && r < h; ++r)
     for (int c = 0; c < w; ++c) permit[r * w + c] = field_moves(f, r, c);
@@ -444,9 +445,9 @@ template <bool tables> std::string lookup_floor(const std::string &input) {
       const unsigned field_ok = tables ? permit[i * w + c] : 0;
       const std::uint32_t keep = ~(3u << (2 * i));
       const std::vector<std::uint32_t> &masks = st.masks[i];
-      for (int a = 0; a < x.A; ++a)
-        for (int b = 0; b < x.B; ++b)
-          for (int d = 0; d < x.D; ++d) {
+      for (int a = 0; a <= f.q[0]; ++a)
+        for (int b = 0; b <= f.q[1]; ++b)
+          for (int d = 0; d <= f.q[2]; ++d) {
             // Where each transition of (a, b, d) goes: the target counts
             // and the key of their numbering; the quotas bar the rest.
             std::uint32_t *to[kinds];
@@ -458,7 +459,7 @@ template <bool tables> std::string lookup_floor(const std::string &input) {
               const int s = rows_of[t], row = (i + s) % h;
               key[t] = std::size_t(row) << 16;
               to[t] = nullptr;
-              if (na >= x.A || nb >= x.B || nd >= x.D) continue;
+              if (na > f.q[0] || nb > f.q[1] || nd > f.q[2]) continue;
               quota |= 1u << t;
               const int layer = i + s == h ? cur ^ 1 : cur;
               to[t] = &counts[slots(layer, x.at(na, nb, nd), row)];

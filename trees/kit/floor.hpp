@@ -98,11 +98,19 @@ public:
   void reset(int left, int right) {
     L_ = left, R_ = right, nodes_ = left + right + 2;
     const int s = left + right;
-    head_.clear(), cap_.clear(), tail_.clear();
-    for (int k = 0; k < left; ++k) pair(s, k);
-    for (int r = 0; r < right; ++r) pair(left + r, s + 1);
+    head_.resize(2 * std::size_t(s)), cap_.resize(2 * std::size_t(s));
+    first_.assign(nodes_ + 2, 1); // first_[u + 2]: the arcs of node u
+    for (int k = 0; k < left; ++k)
+      head_[2 * k] = k, cap_[2 * k] = 1, head_[2 * k + 1] = s, cap_[2 * k + 1] = 0;
+    for (int r = 0, x = 2 * left; r < right; ++r, x += 2)
+      head_[x] = s + 1, cap_[x] = 1, head_[x + 1] = left + r, cap_[x + 1] = 0;
+    first_[s + 2] = left, first_[s + 3] = right;
   }
-  void add(int k, int r) { pair(k, L_ + r); }
+  void add(int k, int r) {
+    head_.push_back(L_ + r), cap_.push_back(1);
+    head_.push_back(k), cap_.push_back(0);
+    ++first_[k + 2], ++first_[L_ + r + 2];
+  }
 
   int size() {
     group();
@@ -125,25 +133,30 @@ public:
 
 private:
   int L_ = 0, R_ = 0, nodes_ = 0;
-  std::vector<int> head_, tail_, cap_, first_, arc_, level_, next_, fifo_;
+  std::vector<int> head_, cap_, first_, arc_, level_, next_, fifo_;
 
-  void pair(int from, int to) {
-    tail_.push_back(from), head_.push_back(to), cap_.push_back(1);
-    tail_.push_back(to), head_.push_back(from), cap_.push_back(0);
-  }
+  // Each node's arcs in increasing edge index: the source's and the
+  // sink's edges, each vertex's edge to the source or the sink, then the
+  // added edges (forward at the left end, reverse at the right end).
   void group() {
-    first_.assign(nodes_ + 1, 0);
-    for (int t : tail_) ++first_[t + 1];
-    for (int u = 0; u < nodes_; ++u) first_[u + 1] += first_[u];
-    arc_.resize(tail_.size());
-    next_.assign(first_.begin(), first_.end() - 1);
-    for (int x = 0; x < int(tail_.size()); ++x) arc_[next_[tail_[x]]++] = x;
-    level_.resize(nodes_), fifo_.resize(nodes_);
+    const int s = L_ + R_;
+    first_[0] = first_[1] = 0;
+    for (int u = 2; u < nodes_ + 2; ++u) first_[u] += first_[u - 1];
+    arc_.resize(head_.size());
+    int *next = first_.data() + 1;
+    for (int k = 0; k < L_; ++k)
+      arc_[next[s]++] = 2 * k, arc_[next[k]++] = 2 * k + 1;
+    for (int r = 0, x = 2 * L_; r < R_; ++r, x += 2)
+      arc_[next[L_ + r]++] = x, arc_[next[s + 1]++] = x + 1;
+    for (int x = 2 * s; x < int(head_.size()); x += 2)
+      arc_[next[head_[x + 1]]++] = x, arc_[next[head_[x]]++] = x + 1;
+    if (level_.size() < std::size_t(nodes_))
+      level_.resize(nodes_), next_.resize(nodes_), fifo_.resize(nodes_);
   }
   // Breadth-first distances from the source over residual edges, to the
   // end of the search; each reached node's current arc reset.
   void levels() {
-    std::fill(level_.begin(), level_.end(), nodes_);
+    std::fill_n(level_.begin(), nodes_, nodes_);
     int head = 0, tail = 0;
     fifo_[tail++] = L_ + R_;
     level_[L_ + R_] = 0;
