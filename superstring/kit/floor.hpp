@@ -6,21 +6,15 @@
 // solver and checks that it prints the same bytes.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace bench_floor {
 
@@ -70,59 +64,81 @@ inline void drop_contained(std::vector<word> &words) {
       }
 }
 
-// Uninitialised entries, on transparent huge pages when large.
-struct table {
-  explicit table(std::size_t entries) {
-    constexpr std::size_t huge = std::size_t{1} << 21;
-    const std::size_t bytes = (entries * 4 + huge - 1) / huge * huge;
-    data = static_cast<std::int32_t *>(entries * 4 < huge
-                                           ? std::malloc(entries * 4)
-                                           : std::aligned_alloc(huge, bytes));
-    if (data == nullptr) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (entries * 4 >= huge) madvise(data, bytes, MADV_HUGEPAGE);
-#endif
-  }
-  ~table() { std::free(data); }
-  table(const table &) = delete;
-  table &operator=(const table &) = delete;
-  std::int32_t *data;
+// Table entries of the programme, in the solver's two widths: the lengths
+// in 32 bits, or, for words of total length at most 32767, the lengths
+// less 32768 in 16 bits (none is then 0 and found lengths are negative).
+// The table takes no memory advice: huge-page advice made its first
+// writes wait while the kernel compacted memory.
+struct wide {
+  using type = std::int32_t;
+  using vec = std::int32_t __attribute__((vector_size(16)));
+  static constexpr type none = superstring_detail::none;
+  static constexpr std::int32_t bias = 0;
 };
+struct narrow {
+  using type = std::int16_t;
+  using vec = std::int16_t __attribute__((vector_size(16)));
+  static constexpr type none = 0;
+  static constexpr std::int32_t bias = 32768;
+};
+constexpr std::size_t narrow_total = 32767;
 
-using v4 = std::int32_t __attribute__((vector_size(16)));
-
-inline v4 at4(const std::int32_t *p) {
-  v4 v;
+template <class E> typename E::vec at(const typename E::type *p) {
+  typename E::vec v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-// One shortest superstring of words, none inside another.
-inline std::string order_words(const std::vector<word> &w) {
-  const std::size_t n = w.size(), s = n < 4 ? 4 : n;
-  std::vector<std::int32_t> into(n * s, 0); // into[j * s + k] = cost k -> j
+template <class V> V least(V a, V b) { return a < b ? a : b; }
+
+// The least lane of m.
+template <class E> typename E::type lowest(typename E::vec m) {
+  if constexpr (sizeof m / sizeof m[0] == 8) {
+    m = least(m, __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3));
+    m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5));
+    m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6));
+  } else {
+    m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1));
+    m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2));
+  }
+  return m[0];
+}
+
+// One shortest superstring of words, none inside another, with the
+// programme's entries in E.
+template <class E> std::string order_words(const std::vector<word> &w) {
+  using T = typename E::type;
+  using V = typename E::vec;
+  constexpr std::size_t L = sizeof(V) / sizeof(T);
+  const std::size_t n = w.size(), s = n < L ? L : n;
+  std::vector<T> into(n * s, 0); // into[j * s + k] = cost k -> j
   for (std::size_t j = 0; j < n; ++j)
     for (std::size_t k = 0; k < n; ++k)
       if (k != j)
         into[j * s + k] =
-            static_cast<std::int32_t>(w[j].size() - match(w[j], w[k], false));
-  table best(s << n);
-  std::int32_t *b = best.data;
-  for (std::size_t k = 0; k < s; ++k) b[k] = none;
+            static_cast<T>(w[j].size() - match(w[j], w[k], false));
+  const auto best = std::make_unique_for_overwrite<T[]>(s << n);
+  T *b = best.get();
+  const V none = V{} + E::none;
+  auto clear = [&](T *row) {
+    for (std::size_t k = 0; k + L <= s; k += L)
+      std::memcpy(row + k, &none, sizeof none);
+    std::memcpy(row + s - L, &none, sizeof none);
+  };
+  clear(b);
   for (std::uint32_t mask = 1; mask < 1u << n; ++mask) {
-    std::int32_t *row = b + mask * s;
-    for (std::size_t k = 0; k < s; ++k) row[k] = none;
+    T *row = b + mask * s;
+    clear(row);
     for (std::uint32_t js = mask; js != 0; js &= js - 1) {
       const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);
-      const std::int32_t *c = &into[j * s], *r = b + prev * s;
-      const std::int32_t v = prev ? none : std::int32_t(w[j].size());
-      v4 m = {v, v, v, v};
-      for (std::size_t k = 0; k + 4 <= s; k += 4)
-        m = m < at4(c + k) + at4(r + k) ? m : at4(c + k) + at4(r + k);
-      const v4 t = at4(c + s - 4) + at4(r + s - 4);
-      m = m < t ? m : t;
-      row[j] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
+      const T *c = &into[j * s], *r = b + prev * s;
+      const T v = prev ? E::none : T(std::int32_t(w[j].size()) - E::bias);
+      V m = V{} + v;
+      for (std::size_t k = 0; k + L <= s; k += L)
+        m = least(m, at<E>(c + k) + at<E>(r + k));
+      m = least(m, at<E>(c + s - L) + at<E>(r + s - L));
+      row[j] = lowest<E>(m);
     }
   }
   // The last word: the lowest index among the minima; each word before it
@@ -146,6 +162,13 @@ inline std::string order_words(const std::vector<word> &w) {
     cur = k;
   }
   return out;
+}
+
+// The programme on two-byte entries where they hold it.
+inline std::string order_words(const std::vector<word> &w) {
+  std::size_t total = 0;
+  for (word x : w) total += x.size();
+  return total <= narrow_total ? order_words<narrow>(w) : order_words<wide>(w);
 }
 
 } // namespace superstring_detail
