@@ -14,8 +14,7 @@ inline constexpr std::int32_t min_words = 1;
 inline constexpr std::int32_t max_words_read = INT32_MAX;
 
 // Most words the subset programme takes once contained words are dropped:
-// its table holds n * 2^n entries of 4 bytes (176 MiB for 21 words), or
-// of 2 bytes when the words total at most 32767 bytes (88 MiB).
+// its table holds n * 2^n entries of 4 bytes (176 MiB for 21 words).
 inline constexpr int max_words = 21;
 
 // Longest total length of the remaining words: every real length stays

@@ -6,8 +6,7 @@
 // tie rules, so the printed string is fully determined.
 // Time per case O(n^3 * L) for the containment scan and O(2^m * m^2) for the
 // programme (n words read, m <= 21 left, L the longest word); memory
-// O(m * 2^m) for the table (176 MiB at m = 21, 88 MiB where the words left
-// total at most 32767 bytes) plus the words.
+// O(m * 2^m) for the table (176 MiB at m = 21) plus the words.
 #include <cstdint>
 #include <iostream>
 #include <string>

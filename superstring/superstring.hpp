@@ -6,12 +6,12 @@
 // separator is a symbol that equals no character, so containment and
 // overlaps are right for words made of any bytes ('#' included).
 //
-// The subset table takes no advice on its memory. Advised onto transparent
+// The subset table takes no huge-page advice. Advised onto transparent
 // huge pages (madvise), its first writes waited, on kernels whose defrag
 // setting compacts memory for advised regions, while the kernel compacted
 // memory to find them: a few runs of a series took several times the
-// median. Plain pages fault once per 4 KiB, but never wait so; two-byte
-// entries, where the words' total length allows them, halve those faults.
+// median. Plain pages never wait so; where the platform can, they are
+// faulted in by the one call that maps the table.
 #pragma once
 
 #include <algorithm>
@@ -19,10 +19,31 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#if defined(MAP_POPULATE) && defined(MAP_ANONYMOUS)
+#define SUPERSTRING_POPULATE 1
+#endif
+#endif
+
+// On x86-64 Linux, fill_best is built three times, for AVX2, for SSE4.1
+// (whose signed 32-bit minimum is one instruction, against four in SSE2)
+// and for any x86-64, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define SUPERSTRING_CLONES                                                     \
+  __attribute__((target_clones("avx2", "sse4.1", "default")))
+#endif
+#endif
+#ifndef SUPERSTRING_CLONES
+#define SUPERSTRING_CLONES
+#endif
 
 #include "superstring/limits.hpp"
 
@@ -118,179 +139,156 @@ add_costs(const std::vector<std::string> &words) {
   return addCost;
 }
 
-// Entries of the subset table, in one of two widths. Every length the
-// programme finds, and every sum of a cost and a found length that it
-// forms, is at most the total length of the words.
+// Storage of a table of 32-bit entries, never advised onto huge pages.
+// Where the platform maps memory with MAP_POPULATE, the block is an
+// anonymous mapping whose pages the kernel faults in by the one call that
+// maps it; elsewhere it comes from the allocator, unwritten.
+class table_storage {
+public:
+  explicit table_storage(std::size_t entries)
+      : bytes_(entries * sizeof(std::int32_t)), data_(allocate(bytes_)) {}
+  ~table_storage() { release(data_, bytes_); }
+  table_storage(const table_storage &) = delete;
+  table_storage &operator=(const table_storage &) = delete;
 
-// Four-byte entries holding the lengths themselves: for any words.
-struct wide_entries {
-  using type = std::int32_t;
-  // Four entries at once: GCC's vector extension, which the compiler turns
-  // into SSE2 code at -O2 on any x86-64 (no -march needed), and into plain
-  // code elsewhere.
-  using vec = std::int32_t __attribute__((vector_size(16)));
-  static constexpr type none = no_string;
-  static type of(std::int32_t length) { return length; }
-};
+  std::int32_t *data() { return data_; }
 
-// Total length of the words up to which narrow_entries hold the programme.
-inline constexpr std::int64_t narrow_total = 32767;
-
-// Two-byte entries for words of total length at most narrow_total: a
-// length is stored less 32768, so that "no string yet" (32768) is 0, found
-// lengths are negative and signed order is the order of lengths. Costs
-// stay as they are (0..32767), so every sum of a cost and an entry lies in
-// -32767..32767. Half the bytes of wide_entries, eight to a vector.
-struct narrow_entries {
-  using type = std::int16_t;
-  using vec = std::int16_t __attribute__((vector_size(16)));
-  static constexpr std::int32_t bias = 32768;
-  static constexpr type none = 0;
-  static type of(std::int32_t length) {
-    return static_cast<type>(length - bias);
+private:
+  static std::int32_t *allocate(std::size_t bytes) {
+#if defined(SUPERSTRING_POPULATE)
+    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#else
+    void *block = std::malloc(bytes);
+    if (block == nullptr) throw std::bad_alloc();
+#endif
+    return static_cast<std::int32_t *>(block);
   }
+
+  static void release(std::int32_t *data, std::size_t bytes) {
+#if defined(SUPERSTRING_POPULATE)
+    munmap(data, bytes);
+#else
+    (void)bytes;
+    std::free(data);
+#endif
+  }
+
+  std::size_t bytes_;
+  std::int32_t *data_;
 };
-
-static_assert(narrow_total < narrow_entries::bias);
-static_assert(narrow_total <= INT16_MAX);
-
-// Entries per vector.
-template <class Entries>
-inline constexpr std::size_t lanes = sizeof(typename Entries::vec) /
-                                     sizeof(typename Entries::type);
 
 // best[j][mask]: length of the shortest string that holds the words of mask
-// and ends with word j, as Entries store it. Stored mask-major, so that the
-// scan over the last word but one reads adjacent entries. A row has
-// `stride` entries: n, or the scan's vector width when n is smaller, the
-// entries past n staying none. Each row is written whole when the
-// programme reaches its mask (fill_best), so the table is written once, in
-// address order, and is allocated unwritten.
-template <class Entries> class subset_table {
+// and ends with word j. Stored mask-major, so that the scan over the last
+// word but one reads adjacent entries. A row has `stride` entries: n, or
+// 4 (the scan's vector width) when n is smaller, the entries past n
+// staying no_string. Each row is written whole when the programme reaches
+// its mask (fill_best), so the table is written once, in address order.
+class subset_table {
 public:
-  using entry = typename Entries::type;
-
   explicit subset_table(int n)
-      : stride_(std::max(static_cast<std::size_t>(n), lanes<Entries>)),
-        entries_(std::make_unique_for_overwrite<entry[]>(stride_ << n)) {}
+      : stride_(std::max<std::size_t>(static_cast<std::size_t>(n), 4)),
+        storage_(stride_ << n) {}
 
   std::size_t stride() const { return stride_; }
 
-  entry *row(std::uint32_t mask) { return entries_.get() + mask * stride_; }
+  std::int32_t *row(std::uint32_t mask) {
+    return storage_.data() + mask * stride_;
+  }
 
-  entry &operator()(int j, std::uint32_t mask) {
+  std::int32_t &operator()(int j, std::uint32_t mask) {
     return row(mask)[static_cast<std::size_t>(j)];
   }
 
 private:
   std::size_t stride_;
-  std::unique_ptr<entry[]> entries_;
+  table_storage storage_;
 };
 
-template <class Entries>
-typename Entries::vec load(const typename Entries::type *p) {
-  typename Entries::vec v;
+// Four entries at once: GCC's vector extension, which the compiler turns
+// into SSE2 code at -O2 on any x86-64 (no -march needed), and into plain
+// code elsewhere.
+using vec4 = std::int32_t __attribute__((vector_size(16)));
+
+inline vec4 load4(const std::int32_t *p) {
+  vec4 v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-// The lesser of a and b; of two vectors, lane by lane.
-template <class T> T smaller(T a, T b) { return a < b ? a : b; }
+inline vec4 min4(vec4 a, vec4 b) { return a < b ? a : b; }
 
-// The least lane of v, by halving: each step takes the lanewise minimum
-// with the lanes swapped in pairs of halves, quarters, eighths.
-template <class Entries>
-typename Entries::type least_lane(typename Entries::vec v) {
-  if constexpr (lanes<Entries> == 8) {
-    v = smaller(v, __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3));
-    v = smaller(v, __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5));
-    v = smaller(v, __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6));
-  } else {
-    static_assert(lanes<Entries> == 4);
-    v = smaller(v, __builtin_shufflevector(v, v, 2, 3, 0, 1));
-    v = smaller(v, __builtin_shufflevector(v, v, 1, 0, 3, 2));
-  }
+// The least lane of v: the lanewise minimum with the halves swapped, then
+// with the lanes of each half swapped.
+inline std::int32_t least_lane(vec4 v) {
+  v = min4(v, __builtin_shufflevector(v, v, 2, 3, 0, 1));
+  v = min4(v, __builtin_shufflevector(v, v, 1, 0, 3, 2));
   return v[0];
 }
 
 // The least of value and cost[k] + before[k] over k < stride, stride being
-// at least one vector: the scan over the last word but one. It runs over
-// every k, a vector at a time; where stride is not a multiple of the
-// vector width, the last vector's entries are scanned once more (a minimum
-// may see an entry twice). The words outside the mask change nothing:
-// their entries in before are none, and no sum with them is below it.
-template <class Entries>
-typename Entries::type least_sum(const typename Entries::type *cost,
-                                 const typename Entries::type *before,
-                                 std::size_t stride,
-                                 typename Entries::type value) {
-  constexpr std::size_t width = lanes<Entries>;
-  using vec = typename Entries::vec;
-  vec least = vec{} + value;
-  auto take = [&](std::size_t k) {
-    least = smaller(least, load<Entries>(cost + k) + load<Entries>(before + k));
-  };
+// at least 4: the scan over the last word but one. It runs over every k,
+// four at a time; where stride is not a multiple of four, the last four
+// entries are scanned once more (a minimum may see an entry twice). The
+// words outside the mask change nothing: their entries in before are
+// no_string, and no sum with them is below it.
+inline std::int32_t least_sum(const std::int32_t *cost,
+                              const std::int32_t *before, std::size_t stride,
+                              std::int32_t value) {
+  vec4 least = vec4{} + value;
   std::size_t k = 0;
-  for (; k + width <= stride; k += width) take(k);
-  if (k < stride) take(stride - width);
-  return least_lane<Entries>(least);
+  for (; k + 4 <= stride; k += 4)
+    least = min4(least, load4(cost + k) + load4(before + k));
+  if (k < stride)
+    least = min4(least, load4(cost + stride - 4) + load4(before + stride - 4));
+  return least_lane(least);
 }
 
-// Sets the `stride` entries at row to none, stride being at least one
-// vector: a vector at a time, the last one overlapping the one before
-// where stride is not a multiple of the vector width.
-template <class Entries>
-void clear_row(typename Entries::type *row, std::size_t stride) {
-  constexpr std::size_t width = lanes<Entries>;
-  const typename Entries::vec none = typename Entries::vec{} + Entries::none;
+// Sets the `stride` entries at row to no_string, stride being at least 4:
+// four at a time, the last four overlapping the ones before where stride
+// is not a multiple of four.
+inline void clear_row(std::int32_t *row, std::size_t stride) {
+  const vec4 none = vec4{} + no_string;
   std::size_t k = 0;
-  for (; k + width <= stride; k += width)
-    std::memcpy(row + k, &none, sizeof none);
-  if (k < stride) std::memcpy(row + stride - width, &none, sizeof none);
+  for (; k + 4 <= stride; k += 4) std::memcpy(row + k, &none, sizeof none);
+  if (k < stride) std::memcpy(row + stride - 4, &none, sizeof none);
 }
 
 // Fills best for every mask in increasing order: best[j][mask] is the
 // least addCost[k][j] + best[k][mask without j] over the words k of mask,
-// starting from length(word j) for mask = {j} and from none for the
-// others. k = j never gives less (best[j][mask without j] is none).
-template <class Entries>
-void fill_best(subset_table<Entries> &best,
-               const std::vector<std::vector<std::int32_t>> &addCost,
-               const std::vector<std::string> &words) {
-  using entry = typename Entries::type;
+// starting from length(word j) for mask = {j} and from no_string for the
+// others. k = j never gives less (best[j][mask without j] is no_string).
+SUPERSTRING_CLONES inline void fill_best(subset_table &best,
+                      const std::vector<std::vector<std::int32_t>> &addCost,
+                      const std::vector<std::string> &words) {
   const int n = static_cast<int>(words.size());
   const std::size_t stride = best.stride();
   // into[j * stride + k] = addCost[k][j], so the scan over k reads one
-  // row; its padding is 0, beside before's none.
-  std::vector<entry> into(static_cast<std::size_t>(n) * stride, 0);
+  // row; its padding is 0, beside before's no_string.
+  std::vector<std::int32_t> into(static_cast<std::size_t>(n) * stride, 0);
   for (int j = 0; j < n; ++j)
-    for (int k = 0; k < n; ++k)
-      into[j * stride + k] = static_cast<entry>(addCost[k][j]);
-  clear_row<Entries>(best.row(0), stride);
+    for (int k = 0; k < n; ++k) into[j * stride + k] = addCost[k][j];
+  clear_row(best.row(0), stride);
   const std::uint32_t full = (1u << n) - 1;
   for (std::uint32_t mask = 1; mask <= full; ++mask) {
-    entry *out = best.row(mask);
-    clear_row<Entries>(out, stride);
+    std::int32_t *out = best.row(mask);
+    clear_row(out, stride);
     for (std::uint32_t js = mask; js != 0; js &= js - 1) {
       const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);
-      const entry start =
-          prev == 0 ? Entries::of(static_cast<std::int32_t>(words[j].size()))
-                    : Entries::none;
-      out[j] =
-          least_sum<Entries>(&into[j * stride], best.row(prev), stride, start);
+      const std::int32_t start =
+          prev == 0 ? static_cast<std::int32_t>(words[j].size()) : no_string;
+      out[j] = least_sum(&into[j * stride], best.row(prev), stride, start);
     }
   }
 }
 
 // Word indices of the answer from first to last. The last word is the
 // lowest index among the minima; each predecessor is the highest index
-// that reaches the entry. Entries of both widths compare and add as the
-// lengths do (narrow ones less the same bias on both sides; none plus a
-// cost matches no found length).
-template <class Entries>
-std::vector<int>
-word_order(subset_table<Entries> &best,
+// that reaches the entry.
+inline std::vector<int>
+word_order(subset_table &best,
            const std::vector<std::vector<std::int32_t>> &addCost, int n) {
   const std::uint32_t full = (1u << n) - 1;
   int last = 0;
@@ -312,44 +310,20 @@ word_order(subset_table<Entries> &best,
   return order;
 }
 
-// The word order of the answer, by the programme on Entries.
-template <class Entries>
-std::vector<int> order_by(const std::vector<std::vector<std::int32_t>> &addCost,
-                          const std::vector<std::string> &words) {
+// One shortest superstring of words, which must be 1..max_words words none
+// of which occurs in another, of total length at most max_total_length.
+inline std::string shortest_superstring(const std::vector<std::string> &words) {
   const int n = static_cast<int>(words.size());
-  subset_table<Entries> best(n);
+  const auto addCost = add_costs(words);
+  subset_table best(n);
   fill_best(best, addCost, words);
-  return word_order(best, addCost, n);
-}
-
-inline std::int64_t total_length(const std::vector<std::string> &words) {
-  std::int64_t total = 0;
-  for (const auto &word : words)
-    total += static_cast<std::int64_t>(word.size());
-  return total;
-}
-
-// The answer from its word order.
-inline std::string joined(const std::vector<std::string> &words,
-                          const std::vector<std::vector<std::int32_t>> &addCost,
-                          const std::vector<int> &order) {
+  const std::vector<int> order = word_order(best, addCost, n);
   std::string answer = words[order[0]];
-  for (std::size_t p = 1; p < order.size(); ++p) {
+  for (int p = 1; p < n; ++p) {
     const std::string &word = words[order[p]];
     answer.append(word, word.size() - addCost[order[p - 1]][order[p]]);
   }
   return answer;
-}
-
-// One shortest superstring of words, which must be 1..max_words words none
-// of which occurs in another, of total length at most max_total_length.
-// The programme runs on two-byte entries where they hold it.
-inline std::string shortest_superstring(const std::vector<std::string> &words) {
-  const auto addCost = add_costs(words);
-  const bool narrow = total_length(words) <= narrow_total;
-  return joined(words, addCost,
-                narrow ? order_by<narrow_entries>(addCost, words)
-                       : order_by<wide_entries>(addCost, words));
 }
 
 } // namespace superstring

@@ -10,11 +10,30 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#if defined(MAP_POPULATE) && defined(MAP_ANONYMOUS)
+#define FLOOR_POPULATE 1
+#endif
+#endif
+
+// The programme built for AVX2, SSE4.1 and any x86-64, as the solver's.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define FLOOR_CLONES                                                           \
+  __attribute__((target_clones("avx2", "sse4.1", "default")))
+#endif
+#endif
+#ifndef FLOOR_CLONES
+#define FLOOR_CLONES
+#endif
 
 namespace bench_floor {
 
@@ -64,83 +83,92 @@ inline void drop_contained(std::vector<word> &words) {
       }
 }
 
-// Table entries of the programme, in the solver's two widths: the lengths
-// in 32 bits, or, for words of total length at most 32767, the lengths
-// less 32768 in 16 bits (none is then 0 and found lengths are negative).
-// The table takes no memory advice: huge-page advice made its first
-// writes wait while the kernel compacted memory.
-struct wide {
-  using type = std::int32_t;
-  using vec = std::int32_t __attribute__((vector_size(16)));
-  static constexpr type none = superstring_detail::none;
-  static constexpr std::int32_t bias = 0;
+// Uninitialised 32-bit entries, without huge-page advice (it made the
+// first writes wait while the kernel compacted memory): an anonymous
+// mapping faulted in by the call that maps it where MAP_POPULATE exists,
+// as the solver's table is, else from the allocator.
+struct table {
+  explicit table(std::size_t entries) : bytes(entries * 4) {
+#if defined(FLOOR_POPULATE)
+    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#else
+    void *block = std::malloc(bytes);
+    if (block == nullptr) throw std::bad_alloc();
+#endif
+    data = static_cast<std::int32_t *>(block);
+  }
+  ~table() {
+#if defined(FLOOR_POPULATE)
+    munmap(data, bytes);
+#else
+    std::free(data);
+#endif
+  }
+  table(const table &) = delete;
+  table &operator=(const table &) = delete;
+  std::size_t bytes;
+  std::int32_t *data;
 };
-struct narrow {
-  using type = std::int16_t;
-  using vec = std::int16_t __attribute__((vector_size(16)));
-  static constexpr type none = 0;
-  static constexpr std::int32_t bias = 32768;
-};
-constexpr std::size_t narrow_total = 32767;
 
-template <class E> typename E::vec at(const typename E::type *p) {
-  typename E::vec v;
+using v4 = std::int32_t __attribute__((vector_size(16)));
+
+inline v4 at4(const std::int32_t *p) {
+  v4 v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-template <class V> V least(V a, V b) { return a < b ? a : b; }
+inline v4 least(v4 a, v4 b) { return a < b ? a : b; }
 
 // The least lane of m.
-template <class E> typename E::type lowest(typename E::vec m) {
-  if constexpr (sizeof m / sizeof m[0] == 8) {
-    m = least(m, __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3));
-    m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5));
-    m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6));
-  } else {
-    m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1));
-    m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2));
-  }
+inline std::int32_t lowest(v4 m) {
+  m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1));
+  m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2));
   return m[0];
 }
 
-// One shortest superstring of words, none inside another, with the
-// programme's entries in E.
-template <class E> std::string order_words(const std::vector<word> &w) {
-  using T = typename E::type;
-  using V = typename E::vec;
-  constexpr std::size_t L = sizeof(V) / sizeof(T);
-  const std::size_t n = w.size(), s = n < L ? L : n;
-  std::vector<T> into(n * s, 0); // into[j * s + k] = cost k -> j
-  for (std::size_t j = 0; j < n; ++j)
-    for (std::size_t k = 0; k < n; ++k)
-      if (k != j)
-        into[j * s + k] =
-            static_cast<T>(w[j].size() - match(w[j], w[k], false));
-  const auto best = std::make_unique_for_overwrite<T[]>(s << n);
-  T *b = best.get();
-  const V none = V{} + E::none;
-  auto clear = [&](T *row) {
-    for (std::size_t k = 0; k + L <= s; k += L)
-      std::memcpy(row + k, &none, sizeof none);
-    std::memcpy(row + s - L, &none, sizeof none);
+// The programme: b[mask * s + j] for every mask, in rows of s >= 4
+// entries, into[j * s + k] being the cost of word j after word k.
+FLOOR_CLONES inline void fill(std::int32_t *b, const std::int32_t *into,
+                              const std::vector<word> &w, std::size_t s) {
+  const std::size_t n = w.size();
+  const v4 no = v4{} + none;
+  auto clear = [&](std::int32_t *row) {
+    for (std::size_t k = 0; k + 4 <= s; k += 4)
+      std::memcpy(row + k, &no, sizeof no);
+    std::memcpy(row + s - 4, &no, sizeof no);
   };
   clear(b);
   for (std::uint32_t mask = 1; mask < 1u << n; ++mask) {
-    T *row = b + mask * s;
+    std::int32_t *row = b + mask * s;
     clear(row);
     for (std::uint32_t js = mask; js != 0; js &= js - 1) {
       const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);
-      const T *c = &into[j * s], *r = b + prev * s;
-      const T v = prev ? E::none : T(std::int32_t(w[j].size()) - E::bias);
-      V m = V{} + v;
-      for (std::size_t k = 0; k + L <= s; k += L)
-        m = least(m, at<E>(c + k) + at<E>(r + k));
-      m = least(m, at<E>(c + s - L) + at<E>(r + s - L));
-      row[j] = lowest<E>(m);
+      const std::int32_t *c = into + j * s, *r = b + prev * s;
+      v4 m = v4{} + (prev ? none : std::int32_t(w[j].size()));
+      for (std::size_t k = 0; k + 4 <= s; k += 4)
+        m = least(m, at4(c + k) + at4(r + k));
+      m = least(m, at4(c + s - 4) + at4(r + s - 4));
+      row[j] = lowest(m);
     }
   }
+}
+
+// One shortest superstring of words, none inside another.
+inline std::string order_words(const std::vector<word> &w) {
+  const std::size_t n = w.size(), s = n < 4 ? 4 : n;
+  std::vector<std::int32_t> into(n * s, 0); // into[j * s + k] = cost k -> j
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t k = 0; k < n; ++k)
+      if (k != j)
+        into[j * s + k] =
+            static_cast<std::int32_t>(w[j].size() - match(w[j], w[k], false));
+  table best(s << n);
+  std::int32_t *b = best.data;
+  fill(b, into.data(), w, s);
   // The last word: the lowest index among the minima; each word before it
   // the highest index that reaches the entry.
   const std::uint32_t full = (1u << n) - 1;
@@ -162,13 +190,6 @@ template <class E> std::string order_words(const std::vector<word> &w) {
     cur = k;
   }
   return out;
-}
-
-// The programme on two-byte entries where they hold it.
-inline std::string order_words(const std::vector<word> &w) {
-  std::size_t total = 0;
-  for (word x : w) total += x.size();
-  return total <= narrow_total ? order_words<narrow>(w) : order_words<wide>(w);
 }
 
 } // namespace superstring_detail

@@ -1,7 +1,6 @@
 // The bench's method floor of shortest_superstring answers as the solver
-// does, byte for byte: on seeded random inputs of every generated size, and
-// on cases of long words on both sides of the total length up to which both
-// run their programme on two-byte entries.
+// does, byte for byte: on seeded random inputs of every generated size, on
+// many tied cases and on long words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,14 +38,14 @@ TEST(SuperstringFloor, ManyTiedCases) {
   expect_solver_bytes(ss::random_input(rng, 400, 12, 4, "ab"));
 }
 
-// 16 words of 2000 to 2100 letters: totals below, at and above 32767.
-TEST(SuperstringFloor, LongWordsAroundTheTwoByteTotal) {
+// 16 words of 2000 to 2100 letters over two letters; at 2048, also with
+// one word one letter shorter.
+TEST(SuperstringFloor, LongWords) {
   harness::rng rng(0x5eed0723);
   for (int length : {2000, 2047, 2048, 2100}) {
     SCOPED_TRACE("length " + std::to_string(length));
     std::vector<ss::word_set> cases{
         ss::random_words(rng, 16, length, length, "ab")};
-    // Totals of exactly 32767 and 32768: one word one letter shorter.
     if (length == 2048) {
       cases.push_back(cases.back());
       cases.back().back().pop_back();
