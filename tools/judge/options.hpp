@@ -7,13 +7,15 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "cli/numbers.hpp"
+#include "harness/verdict.hpp"
 
 namespace judge {
 
@@ -34,9 +36,12 @@ struct options {
   // The time limit: `time_value` seconds, or `time_value` times the truth's
   // slowest CPU time when `time_multiple`.
   bool time_multiple = true;
-  double time_value = 5;
-  std::string time_text = "5x"; // as given, for the report
-  long long memory_mib = 2048, output_mib = 64;
+  double time_value = harness::default_time_multiplier;
+  // As given, for the report.
+  std::string time_text =
+      std::to_string(harness::default_time_multiplier) + "x";
+  long long memory_mib = harness::default_memory_mib,
+            output_mib = harness::default_output_mib;
   bool strict = false;
   std::string cache_dir; // empty: the user's cache folder
   bool no_cache = false;
@@ -52,6 +57,11 @@ struct options {
   std::string export_dir, check_package_dir;
   std::vector<std::string> problems;
 };
+
+// The defaults the usage text gives.
+static_assert(harness::default_time_multiplier == 5 &&
+              harness::default_memory_mib == 2048 &&
+              harness::default_output_mib == 64);
 
 inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
@@ -105,28 +115,22 @@ inline int default_jobs() {
 
 inline long long whole_number(const std::string &name, const std::string &text,
                               long long low, long long high) {
-  long long value = 0;
-  auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low ||
-      value > high)
+  auto value = cli::number_in(text, low, high);
+  if (!value)
     throw usage_error(name + " takes a whole number from " +
                       std::to_string(low) + " to " + std::to_string(high) +
                       ", not '" + text + "'");
-  return value;
+  return *value;
 }
 
 inline double positive_number(const std::string &name, const std::string &text,
                               double high) {
-  double value = 0;
-  auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() ||
-      !(value > 0) || value > high)
+  auto value = cli::positive_up_to(text, high);
+  if (!value)
     throw usage_error(name + " takes a number above 0 and at most " +
                       std::to_string(static_cast<long long>(high)) + ", not '" +
                       text + "'");
-  return value;
+  return *value;
 }
 
 inline std::vector<std::string> group_list(const std::string &text) {
