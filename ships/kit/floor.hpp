@@ -319,8 +319,8 @@ struct spread_range {
   std::size_t shift;
 };
 
-inline spread_range make_range(extents x, std::size_t S, const int *q,
-                               int da, int db, int dd) {
+inline spread_range make_range(extents x, std::size_t S, const int *q, int da,
+                               int db, int dd) {
   spread_range r{{}, x.at(da, db, dd) * S};
   for (int a = 0; a + da <= q[0]; ++a)
     for (int b = 0; b + db <= q[1]; ++b)
@@ -408,8 +408,8 @@ inline std::string ship_count_floor(const std::string &input) {
     }
   }
   std::uint32_t sum = 0;
-  const std::uint32_t *last =
-      &counts[std::size_t(w & 1) * h * row_size + x.at(f.q[0], f.q[1], f.q[2]) * S];
+  const std::uint32_t *last = &counts[std::size_t(w & 1) * h * row_size +
+                                      x.at(f.q[0], f.q[1], f.q[2]) * S];
   for (std::size_t k = 0; k < st.masks[0].size(); ++k) add_to(sum, last[k]);
   return std::to_string(sum) + "\n";
 }
@@ -476,9 +476,12 @@ template <bool tables> std::string lookup_floor(const std::string &input) {
                 add_to(to[advance][st.id[key[advance] | n]], v);
               }
               if (e != 0 || !start_ok(m, i, 1)) continue;
-              unsigned fits = quota & (tables ? field_ok : field_moves(f, i, c));
-              if (!start_ok(m, i, 2)) fits &= ~(1u << put2d | 1u << put3d);
-              else if (!start_ok(m, i, 3)) fits &= ~(1u << put3d);
+              unsigned fits =
+                  quota & (tables ? field_ok : field_moves(f, i, c));
+              if (!start_ok(m, i, 2))
+                fits &= ~(1u << put2d | 1u << put3d);
+              else if (!start_ok(m, i, 3))
+                fits &= ~(1u << put3d);
               for (fits &= ~1u; fits != 0; fits &= fits - 1) {
                 const int t = __builtin_ctz(fits);
                 add_to(to[t][st.id[key[t] | (m | put[t] << (2 * i))]], v);

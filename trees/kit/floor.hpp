@@ -1,9 +1,9 @@
 // The method floors of the tree_contains family: the containment programme
 // written as one lean loop per matching engine, to show how far each
 // solver is from what its own method costs. Per case: flat adjacency of
-// both trees, the host in post-order from vertex 1, and for every (host vertex, pattern vertex) pair
-// passing the degree test a bipartite matching between the pattern
-// vertex's neighbours and the host vertex's children, built in the
+// both trees, the host in post-order from vertex 1, and for every (host vertex,
+// pattern vertex) pair passing the degree test a bipartite matching between the
+// pattern vertex's neighbours and the host vertex's children, built in the
 // solvers' edge order, then the alternating search from the free
 // neighbour that fills the row. A pattern larger than its host is
 // answered at once. The engines are the solvers' three:
@@ -100,10 +100,9 @@ public:
     const int s = left + right;
     head_.resize(2 * std::size_t(s)), cap_.resize(2 * std::size_t(s));
     first_.assign(nodes_ + 2, 1); // first_[u + 2]: the arcs of node u
-    for (int k = 0; k < left; ++k)
-      head_[2 * k] = k, cap_[2 * k] = 1, head_[2 * k + 1] = s, cap_[2 * k + 1] = 0;
+    for (int k = 0, x = 0; k < left; ++k, x += 2) set_pair(x, k, s);
     for (int r = 0, x = 2 * left; r < right; ++r, x += 2)
-      head_[x] = s + 1, cap_[x] = 1, head_[x + 1] = left + r, cap_[x + 1] = 0;
+      set_pair(x, s + 1, left + r);
     first_[s + 2] = left, first_[s + 3] = right;
   }
   void add(int k, int r) {
@@ -134,6 +133,12 @@ public:
 private:
   int L_ = 0, R_ = 0, nodes_ = 0;
   std::vector<int> head_, cap_, first_, arc_, level_, next_, fifo_;
+
+  // Edge x to `to` with capacity 1, its reverse x + 1 back to `from`.
+  void set_pair(int x, int to, int from) {
+    head_[x] = to, cap_[x] = 1;
+    head_[x + 1] = from, cap_[x + 1] = 0;
+  }
 
   // Each node's arcs in increasing edge index: the source's and the
   // sink's edges, each vertex's edge to the source or the sink, then the

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "trees/kit/floor.hpp"
-#include "trees/kit/problem.hpp"
 #include "base/rng.hpp"
 #include "tests/support/solver_run.hpp"
+#include "trees/kit/floor.hpp"
+#include "trees/kit/problem.hpp"
 
 namespace {
 
