@@ -106,40 +106,23 @@ template <class Table> void prepare_table(Table &dp, int n, int m) {
 
 // --- the programme -------------------------------------------------------
 
-// Depth-first visit from `root` in the order of the lists, with an
-// explicit stack (a host path of 100000 vertices would recurse as deep):
-// appends each vertex to `ord` after its subtree and drops the parent from
-// g[v] (the last entry takes its place) once its subtree is done, so that
-// g[v] holds exactly the children.
-struct visit_frame {
-  int v, next, parent_slot;
-};
-inline std::vector<visit_frame> visit_stack;
-
-inline void build_ord(int root) {
-  visit_stack.clear();
-  used[root] = 1;
-  visit_stack.push_back({root, 0, -1});
-  while (!visit_stack.empty()) {
-    visit_frame &top = visit_stack.back();
-    const int v = top.v;
-    if (top.next < static_cast<int>(g[v].size())) {
-      const int i = top.next++;
-      const int u = g[v][i];
-      if (used[u]) {
-        top.parent_slot = i;
-      } else {
-        used[u] = 1;
-        visit_stack.push_back({u, 0, -1});
-      }
-      continue;
-    }
-    ord.push_back(v);
-    if (top.parent_slot != -1) {
-      std::swap(g[v][top.parent_slot], g[v].back());
-      g[v].pop_back();
-    }
-    visit_stack.pop_back();
+// Depth-first visit from v: appends v to `ord` after its subtree and drops
+// the parent from g[v] (the last entry takes its place), so that g[v]
+// holds exactly the children.
+inline void build_ord(int v) {
+  used[v] = 1;
+  int parent_slot = -1;
+  for (std::size_t i = 0; i < g[v].size(); ++i) {
+    int u = g[v][i];
+    if (used[u])
+      parent_slot = static_cast<int>(i);
+    else
+      build_ord(u);
+  }
+  ord.push_back(v);
+  if (parent_slot != -1) {
+    std::swap(g[v][parent_slot], g[v].back());
+    g[v].pop_back();
   }
 }
 
