@@ -62,6 +62,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/text.hpp"
 #include "harness/process_groups.hpp"
 #include "harness/process_usage.hpp"
 
@@ -677,12 +678,6 @@ inline std::string size_text(std::size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-inline std::string seconds_text(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", seconds);
-  return text;
-}
-
 } // namespace detail
 
 // How the run ended, in one line.
@@ -695,11 +690,11 @@ inline std::string describe(const run_result &r) {
   case run_end::timed_out:
     if (r.cpu_limited)
       return "timed out after " +
-             detail::seconds_text(
-                 detail::bounded_seconds(r.limits.cpu_seconds)) +
+             cli::seconds_text(detail::bounded_seconds(r.limits.cpu_seconds),
+                               1) +
              " of CPU time";
     return "timed out after " +
-           detail::seconds_text(detail::bounded_seconds(r.limits.wall_seconds));
+           cli::seconds_text(detail::bounded_seconds(r.limits.wall_seconds), 1);
   case run_end::output_limit:
     return "output limit of " + detail::size_text(r.limits.output_bytes) +
            " passed";

@@ -93,8 +93,8 @@ inline std::int64_t wide_position(harness::rng &rng) {
     return std::min(largest, power + rng.range(-1000, 1000));
   }
   default:
-    return rng.range(1, std::min(largest, std::int64_t{1}
-                                              << rng.range(31, 61)));
+    return rng.range(1,
+                     std::min(largest, std::int64_t{1} << rng.range(31, 61)));
   }
 }
 

@@ -62,7 +62,7 @@ inline name_style draw_name_style(harness::rng &rng) {
       text += static_cast<char>('a' + rng.below(26));
     return text;
   };
-  const int lengths[] = {static_cast<int>(rng.range(1, 7)), 8, 8, 9, 16,
+  const int lengths[] = {static_cast<int>(rng.range(1, 7)),  8, 8, 9, 16,
                          static_cast<int>(rng.range(10, 40))};
   int length = lengths[rng.below(6)];
   if (rng.chance(75))
@@ -97,8 +97,7 @@ inline std::string generate(harness::rng &rng, int size) {
   name_style style = draw_name_style(rng);
   relation_text r;
   for (int i = 0; i < n; ++i)
-    r.names.push_back(
-        styled_name(style, rng.chance(90) ? i : rng.below(pool)));
+    r.names.push_back(styled_name(style, rng.chance(90) ? i : rng.below(pool)));
   auto pick = [&] {
     if (rng.chance(5)) // maybe unlisted
       return styled_name(style, rng.below(pool));

@@ -17,7 +17,6 @@
 // table expects.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "base/case_table.hpp"
+#include "cli/files.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/stress/options.hpp"
@@ -147,8 +147,7 @@ int write_inputs(const std::string &dir,
       if (!c.have_input || !seen.insert(c.input).second) continue;
       char name[16];
       std::snprintf(name, sizeof name, "/%05d", ++count);
-      std::ofstream out(dir + name, std::ios::binary);
-      if (!(out << c.input) || !out.flush()) {
+      if (!cli::write_file(dir + name, c.input)) {
         std::cerr << "case_runner: cannot write " << dir << name << "\n";
         return 2;
       }

@@ -13,12 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "cli/files.hpp"
+#include "cli/hash.hpp"
 
 namespace judge {
 
@@ -26,20 +27,6 @@ struct cached_answer {
   std::string answer;
   double cpu_seconds = 0;
 };
-
-// 64-bit FNV-1a, written out so that keys stay the same across builds.
-inline std::uint64_t fnv1a(const std::string &text,
-                           std::uint64_t hash = 0xcbf29ce484222325ULL) {
-  for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ULL;
-  return hash;
-}
-
-inline std::string hex(std::uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx",
-                static_cast<unsigned long long>(value));
-  return text;
-}
 
 // The identity of the executable at `path`, or "" when it cannot be read.
 inline std::string executable_identity(const std::string &path) {
@@ -50,39 +37,16 @@ inline std::string executable_identity(const std::string &path) {
          "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
-// The user's cache folder for the judge: $XDG_CACHE_HOME/solvers-judge
-// (when it is an absolute path) or $HOME/.cache/solvers-judge; "" when
-// neither can be found.
-inline std::string default_cache_dir() {
-  const char *xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/solvers-judge";
-  const char *home = std::getenv("HOME");
-  if (home && home[0] == '/')
-    return std::string(home) + "/.cache/solvers-judge";
-  return "";
-}
-
-// Makes every missing folder of `path` with mode 0700.
-inline void make_folders(const std::string &path) {
-  for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
-    std::string part = path.substr(0, at);
-    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-      return;
-    if (at == std::string::npos) return;
-  }
-}
-
 class answer_cache {
 public:
   // A cache in `dir`; disabled (every look-up misses, nothing is stored)
   // when `dir` is empty or not a safe folder, with `problem` saying why.
   explicit answer_cache(std::string dir) : dir_(std::move(dir)) {
     if (dir_.empty()) return;
-    make_folders(dir_);
-    struct stat st {};
-    if (lstat(dir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    cli::make_folders(dir_);
+    if (!cli::real_folder(dir_))
       problem_ = "cannot make the cache folder " + dir_;
-    else if (st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
+    else if (!cli::private_folder(dir_))
       problem_ = "the cache folder " + dir_ +
                  " belongs to another user or is writable by others";
     else
@@ -94,8 +58,8 @@ public:
 
   static std::string key(const std::string &truth, const std::string &identity,
                          const std::string &input) {
-    return truth + "-" + hex(fnv1a(identity)) + "-" + hex(fnv1a(input)) + "-" +
-           std::to_string(input.size());
+    return truth + "-" + cli::hex(cli::fnv1a(identity)) + "-" +
+           cli::hex(cli::fnv1a(input)) + "-" + std::to_string(input.size());
   }
 
   std::optional<cached_answer> find(const std::string &key) const {

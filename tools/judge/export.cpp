@@ -1,25 +1,26 @@
 #include "tools/judge/export.hpp"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "cli/files.hpp"
 #include "harness/judge_data.hpp"
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
-#include "package/package_sources.hpp"
+#include "harness/parallel.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
-#include "tools/judge/package_judging.hpp"
+#include "package/files.hpp"
+#include "package/filing.hpp"
+#include "package/package_sources.hpp"
+#include "package/programs.hpp"
 #include "tools/judge/run.hpp"
 
 namespace judge {
@@ -90,36 +91,21 @@ std::array<unsigned char, 20> sha1(const std::string &message) {
 
 // ---- files ------------------------------------------------------------------
 
+// Writes the file, with the folders it goes in.
 void write_file(const fs::path &path, std::string_view text) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (ec || !out) throw export_error("cannot write " + path.string());
+  if (ec || !cli::write_file(path, text))
+    throw export_error("cannot write " + path.string());
 }
 
 // A private folder for the builds and pandoc's filter, removed at the end.
-class scratch_dir {
+class work_folder : public cli::scratch_folder {
 public:
-  scratch_dir() {
-    const char *tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp && *tmp ? tmp : "/tmp") + "/judge-export-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-      throw export_error("cannot make a work folder in " + pattern);
-    path_ = pattern;
+  work_folder() : cli::scratch_folder("judge-export") {
+    if (!made())
+      throw export_error("cannot make a work folder in " + pattern());
   }
-  ~scratch_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  scratch_dir(const scratch_dir &) = delete;
-  scratch_dir &operator=(const scratch_dir &) = delete;
-  const fs::path &path() const { return path_; }
-
-private:
-  fs::path path_;
 };
 
 std::string first_line(const std::string &text) {
@@ -276,7 +262,7 @@ bool answers(const harness::solver_entry &solver,
 // Leaves out the tests the input validator refuses.
 void validate_tests(std::vector<package_test> &tests, const fs::path &validator,
                     int jobs) {
-  for_each_index(
+  harness::for_each_index(
       tests.size(), jobs,
       [&](std::size_t i) {
         package_test &t = tests[i];
@@ -324,7 +310,7 @@ void settle_tests(std::vector<package_test> &tests,
   truth.path = bin_dir + "/" + ref.name;
   auto all = harness::solvers_of(ref.problem);
   std::vector<std::string> failures(tests.size());
-  for_each_index(
+  harness::for_each_index(
       tests.size(), jobs,
       [&](std::size_t i) {
         package_test &t = tests[i];
@@ -357,8 +343,8 @@ fs::path build_validator(const harness::source_file &source,
   fs::path dir = work / "input_validator";
   write_file(dir / source.name, source.text);
   try {
-    return build_program(dir / source.name, dir);
-  } catch (const package_error &e) {
+    return package::build_program(dir / source.name, dir);
+  } catch (const package::package_error &e) {
     throw export_error("the input validator " + source.name +
                        " does not build: " + e.what());
   }
@@ -377,8 +363,9 @@ std::size_t write_data(const problem_export &p) {
   return largest;
 }
 
-std::vector<submission_candidate> candidates_of(const std::string &problem) {
-  std::vector<submission_candidate> candidates;
+std::vector<package::submission_candidate>
+candidates_of(const std::string &problem) {
+  std::vector<package::submission_candidate> candidates;
   for (const auto &solver : harness::solvers_of(problem)) {
     auto source = harness::solver_source(solver.name);
     candidates.push_back({source.name, source.text,
@@ -424,27 +411,29 @@ int write_package_files(const problem_export &p,
   return facts.output_mib;
 }
 
-filing write_submissions(const problem_export &p, int output_mib, int jobs) {
-  package_limits limits;
-  limits.memory_mib = static_cast<int>(package_memory_mib);
-  limits.output_mib = output_mib;
+package::filing write_submissions(const problem_export &p, int output_mib,
+                                  int jobs) {
+  package::package_limits limits;
+  limits.memory_bytes = package_memory_mib * mib;
+  limits.output_bytes = static_cast<std::size_t>(output_mib) * mib;
   auto candidates = candidates_of(p.reference.problem);
-  filing filed;
+  package::filing filed;
   try {
-    filed = file_submissions(p.dir, candidates, limits, jobs);
-  } catch (const package_error &e) {
+    filed = package::file_submissions(p.dir, candidates, limits, jobs);
+  } catch (const package::package_error &e) {
     throw export_error(p.reference.problem + ": " + e.what());
   }
   for (std::size_t i = 0; i < filed.submissions.size(); ++i) {
     const auto &s = filed.submissions[i];
     if (s.verdict)
-      write_file(p.dir / "submissions" / folder_of(*s.verdict) / s.file_name,
+      write_file(p.dir / "submissions" / package::folder_of(*s.verdict) /
+                     s.file_name,
                  candidates[i].source);
   }
   return filed;
 }
 
-void print_report(const problem_export &p, const filing &filed,
+void print_report(const problem_export &p, const package::filing &filed,
                   std::ostream &report) {
   const std::string &problem = p.reference.problem;
   report << package_folder_name(problem) << " (" << problem
@@ -458,14 +447,15 @@ void print_report(const problem_export &p, const filing &filed,
       report << "  test " << t.test.name << " left out: " << t.left_out << "\n";
   for (const auto &s : filed.submissions)
     report << "  " << s.file_name << ": "
-           << (s.verdict ? folder_of(*s.verdict) : std::string("left out"))
+           << (s.verdict ? package::folder_of(*s.verdict)
+                         : std::string("left out"))
            << " (" << s.reason << ")\n";
   report.flush();
 }
 
 void export_problem(const std::string &problem, const export_request &request,
                     std::ostream &report) {
-  scratch_dir work;
+  work_folder work;
   problem_export p;
   p.reference = harness::reference_of(problem);
   p.dir = request.dir / package_folder_name(problem);
@@ -614,8 +604,8 @@ std::string problem_yaml(const yaml_facts &facts) {
     << "license: permission\n"
     << "rights_owner: " << rights_owner << "\n"
     << "limits:\n"
-    << "  time_multiplier: 5\n"
-    << "  time_safety_margin: 2\n"
+    << "  time_multiplier: " << harness::default_time_multiplier << "\n"
+    << "  time_safety_margin: " << harness::default_time_safety_margin << "\n"
     << "  memory: " << package_memory_mib << "\n"
     << "  output: " << facts.output_mib << "\n";
   if (facts.custom_checker) y << "validation: custom\n";

@@ -16,8 +16,8 @@
 //
 // --export writes every problem (or those --problems names) as a contest
 // problem package (tools/judge/export.hpp); --check-package checks such a
-// package, or each package in a folder of them: exit 0 when all pass, 1
-// when one has a fault, 2 when one cannot be checked.
+// package, or each package in a folder of them (package/check.hpp): exit 0
+// when all pass, 1 when one has a fault, 2 when one cannot be checked.
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,15 +29,18 @@
 #include <string>
 #include <vector>
 
+#include "cli/files.hpp"
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
+#include "harness/parallel.hpp"
 #include "harness/problems.hpp"
 #include "harness/process.hpp"
+#include "package/check.hpp"
+#include "package/files.hpp"
 #include "tools/judge/cache.hpp"
 #include "tools/judge/counterexample.hpp"
 #include "tools/judge/export.hpp"
 #include "tools/judge/options.hpp"
-#include "tools/judge/package_judging.hpp"
 #include "tools/judge/report.hpp"
 #include "tools/judge/run.hpp"
 #include "tools/judge/strength.hpp"
@@ -155,7 +158,7 @@ void list_problems() {
                   std::make_pair(e.problem, e.family)) == families.end())
       families.emplace_back(e.problem, e.family);
   std::vector<std::string> lines(families.size());
-  judge::for_each_index(
+  harness::for_each_index(
       families.size(), static_cast<int>(families.size()),
       [&](std::size_t i) {
         lines[i] = list_line(families[i].first, families[i].second);
@@ -174,7 +177,7 @@ int judge_program(const judge::options &opt) {
   auto tests = collect_tests(opt, as.family);
   check_command(opt.command);
   judge::answer_cache cache(opt.no_cache            ? ""
-                            : opt.cache_dir.empty() ? judge::default_cache_dir()
+                            : opt.cache_dir.empty() ? cli::judge_cache_dir()
                                                     : opt.cache_dir);
   if (!cache.problem().empty())
     std::fprintf(stderr, "judge: %s; answers are not cached\n",
@@ -228,11 +231,10 @@ int strength_mode(const judge::options &opt) {
   auto as = judged_as(family);
   const harness::problem &p = *harness::find_problem(opt.problem);
   auto tests = collect_tests(opt, as.family);
-  return judge::run_strength(
-      opt, p, solver, truth_of(as), tests,
-      [&](const std::vector<judge::test_result> &r) {
-        return resolve_limits(opt, r);
-      });
+  return judge::run_strength(opt, p, solver, truth_of(as), tests,
+                             [&](const std::vector<judge::test_result> &r) {
+                               return resolve_limits(opt, r);
+                             });
 }
 
 // Every solver of the chosen problems must be built beside the judge: the
@@ -286,10 +288,10 @@ packages_in(const std::filesystem::path &dir) {
 
 int check_mode(const judge::options &opt) {
   int status = 0;
-  for (const auto &package : packages_in(opt.check_package_dir)) {
-    std::string name = package.filename().string();
+  for (const auto &dir : packages_in(opt.check_package_dir)) {
+    std::string name = dir.filename().string();
     try {
-      auto checked = judge::check_package(package, opt.jobs);
+      auto checked = package::check_package(dir, opt.jobs);
       for (const auto &note : checked.notes)
         std::printf("%s: %s\n", name.c_str(), note.c_str());
       for (const auto &fault : checked.faults)
@@ -301,7 +303,7 @@ int check_mode(const judge::options &opt) {
                          (checked.faults.size() == 1 ? " fault" : " faults"))
                             .c_str());
       if (!checked.passed()) status = std::max(status, 1);
-    } catch (const judge::package_error &e) {
+    } catch (const package::package_error &e) {
       std::printf("%s: cannot be checked: %s\n", name.c_str(), e.what());
       status = 2;
     }

@@ -43,7 +43,10 @@ std::string code_only(const std::string &line, bool &in_comment) {
       code[i] = code[i + 1] = ' ';
       ++i;
       in_comment = true;
-    } else if (line[i] == '"' || (line[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(line[i - 1]))))) {
+    } else if (line[i] == '"' ||
+               (line[i] == '\'' &&
+                !(i > 0 &&
+                  std::isxdigit(static_cast<unsigned char>(line[i - 1]))))) {
       // A literal (a digit separator is no quote): blank to its end.
       char quote = line[i];
       std::size_t j = i + 1;
@@ -65,7 +68,8 @@ bool preprocessor_line(const std::string &code) {
 bool word_at(const std::string &code, std::size_t at, const std::string &word) {
   return code.compare(at, word.size(), word) == 0 &&
          (at == 0 || !word_char(code[at - 1])) &&
-         (at + word.size() >= code.size() || !word_char(code[at + word.size()]));
+         (at + word.size() >= code.size() ||
+          !word_char(code[at + word.size()]));
 }
 
 // The end of the operand that starts at `at`: names, numbers, member
@@ -73,7 +77,8 @@ bool word_at(const std::string &code, std::size_t at, const std::string &word) {
 // there is none.
 std::size_t operand_end(const std::string &code, std::size_t at) {
   std::size_t i = at;
-  while (i < code.size() && (code[i] == '-' || code[i] == '!' || code[i] == '*'))
+  while (i < code.size() &&
+         (code[i] == '-' || code[i] == '!' || code[i] == '*'))
     ++i;
   std::size_t start = i;
   while (i < code.size()) {
@@ -106,7 +111,7 @@ struct edit {
 
 void spaced_operators(const std::string &code, std::vector<edit> &out) {
   static const std::vector<std::pair<std::string, std::string>> swaps = {
-      {" <= ", " < "}, {" < ", " <= "},   {" >= ", " > "},  {" > ", " >= "},
+      {" <= ", " < "},  {" < ", " <= "},  {" >= ", " > "},  {" > ", " >= "},
       {" == ", " != "}, {" != ", " == "}, {" && ", " || "}, {" || ", " && "},
       {" + ", " - "},   {" - ", " + "}};
   for (const auto &[from, to] : swaps)
@@ -128,8 +133,8 @@ void plus_one(const std::string &code, std::vector<edit> &out) {
     for (std::size_t at = code.find(one); at != std::string::npos;
          at = code.find(one, at + 1)) {
       std::size_t end = at + 4;
-      if (end < code.size() && (word_char(code[end]) || code[end] == '.' ||
-                                code[end] == '\''))
+      if (end < code.size() &&
+          (word_char(code[end]) || code[end] == '.' || code[end] == '\''))
         continue;
       out.push_back({at, 4, "", "arithmetic"});
     }
@@ -159,9 +164,8 @@ void plus_one(const std::string &code, std::vector<edit> &out) {
 
 void named_edits(const std::string &code, std::vector<edit> &out) {
   static const std::vector<std::pair<std::string, std::string>> words = {
-      {"min", "max"},           {"max", "min"},
-      {"int64_t", "int32_t"},   {"uint64_t", "uint32_t"},
-      {"size_t", "uint32_t"},   {"long long", "int"},
+      {"min", "max"},           {"max", "min"},         {"int64_t", "int32_t"},
+      {"uint64_t", "uint32_t"}, {"size_t", "uint32_t"}, {"long long", "int"},
       {"__int128", "long long"}};
   for (const auto &[from, to] : words)
     for (std::size_t at = code.find(from); at != std::string::npos;
@@ -216,10 +220,10 @@ std::vector<mutation> mutation_sites(const std::string &bundle,
                                   : a.replacement < b.replacement;
     });
     for (const auto &e : edits) {
-      mutation m{i, e.column, e.length, e.replacement, e.kind, file, here,
-                 trimmed(line), ""};
-      m.after = trimmed(std::string(line).replace(e.column, e.length,
-                                                  e.replacement));
+      mutation m{i,    e.column,      e.length, e.replacement, e.kind, file,
+                 here, trimmed(line), ""};
+      m.after =
+          trimmed(std::string(line).replace(e.column, e.length, e.replacement));
       sites.push_back(std::move(m));
     }
   }
@@ -239,8 +243,8 @@ std::vector<mutation> draw_mutations(const std::vector<mutation> &sites,
     random.shuffle(left);
     for (auto &line : left) {
       if (static_cast<int>(taken.size()) >= count) break;
-      std::size_t pick = static_cast<std::size_t>(
-          random.below(static_cast<int>(line.size())));
+      std::size_t pick =
+          static_cast<std::size_t>(random.below(static_cast<int>(line.size())));
       taken.push_back(line[pick]);
       line.erase(line.begin() + static_cast<std::ptrdiff_t>(pick));
     }

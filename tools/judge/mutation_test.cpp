@@ -79,8 +79,8 @@ TEST(MutationSites, OnlyTheSolversOwnLinesAreEditedWhereTheyCameFrom) {
   EXPECT_EQ(sites[1].line, 8);
   EXPECT_EQ(sites[1].kind, "relational");
   std::string edited = judge::apply_mutation(bundle, sites[0]);
-  EXPECT_EQ(edited, std::string(bundle).replace(bundle.find("a + b;"), 5,
-                                                "a - b"));
+  EXPECT_EQ(edited,
+            std::string(bundle).replace(bundle.find("a + b;"), 5, "a - b"));
   // A source of one's own: its lines before any #line are its own.
   auto own = judge::mutation_sites("int x = a + b;\n", "mine.cpp");
   ASSERT_EQ(own.size(), 1u);

@@ -7,13 +7,15 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "cli/numbers.hpp"
+#include "harness/verdict.hpp"
 
 namespace judge {
 
@@ -34,9 +36,12 @@ struct options {
   // The time limit: `time_value` seconds, or `time_value` times the truth's
   // slowest CPU time when `time_multiple`.
   bool time_multiple = true;
-  double time_value = 5;
-  std::string time_text = "5x"; // as given, for the report
-  long long memory_mib = 2048, output_mib = 64;
+  double time_value = harness::default_time_multiplier;
+  // As given, for the report.
+  std::string time_text =
+      std::to_string(harness::default_time_multiplier) + "x";
+  long long memory_mib = harness::default_memory_mib,
+            output_mib = harness::default_output_mib;
   bool strict = false;
   std::string cache_dir; // empty: the user's cache folder
   bool no_cache = false;
@@ -54,10 +59,15 @@ struct options {
   // --strength: the strength of the tests by mutation (strength.hpp).
   bool strength = false;
   std::optional<std::string> solver; // --solver: the solver mutated
-  std::string source_file; // --source: a C++ file mutated instead
+  std::string source_file;           // --source: a C++ file mutated instead
   int mutants = 100;
   std::optional<double> min_score; // --min-score: exit 1 below it
 };
+
+// The defaults the usage text gives.
+static_assert(harness::default_time_multiplier == 5 &&
+              harness::default_memory_mib == 2048 &&
+              harness::default_output_mib == 64);
 
 inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
@@ -115,28 +125,22 @@ inline int default_jobs() {
 
 inline long long whole_number(const std::string &name, const std::string &text,
                               long long low, long long high) {
-  long long value = 0;
-  auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low ||
-      value > high)
+  auto value = cli::number_in(text, low, high);
+  if (!value)
     throw usage_error(name + " takes a whole number from " +
                       std::to_string(low) + " to " + std::to_string(high) +
                       ", not '" + text + "'");
-  return value;
+  return *value;
 }
 
 inline double positive_number(const std::string &name, const std::string &text,
                               double high) {
-  double value = 0;
-  auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() ||
-      !(value > 0) || value > high)
+  auto value = cli::positive_up_to(text, high);
+  if (!value)
     throw usage_error(name + " takes a number above 0 and at most " +
                       std::to_string(static_cast<long long>(high)) + ", not '" +
                       text + "'");
-  return value;
+  return *value;
 }
 
 inline double fraction(const std::string &name, const std::string &text) {
@@ -145,8 +149,7 @@ inline double fraction(const std::string &name, const std::string &text) {
       std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() ||
       !(value >= 0 && value <= 1))
-    throw usage_error(name + " takes a number from 0 to 1, not '" + text +
-                      "'");
+    throw usage_error(name + " takes a number from 0 to 1, not '" + text + "'");
   return value;
 }
 
@@ -294,9 +297,8 @@ inline void check_package_mode(const options &opt,
 inline void check_strength_mode(const options &opt,
                                 const std::vector<std::string> &seen) {
   for (const auto &name : seen) {
-    bool strength_only =
-        name == "--solver" || name == "--mutants" || name == "--min-score" ||
-        name == "--source";
+    bool strength_only = name == "--solver" || name == "--mutants" ||
+                         name == "--min-score" || name == "--source";
     if (opt.strength ? (name == "--only" || name == "--save" ||
                         name == "--junit" || name == "--strict" ||
                         name == "--no-shrink" || name == "--shrink-seconds")

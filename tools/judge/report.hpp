@@ -9,11 +9,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/files.hpp"
+#include "cli/text.hpp"
 #include "harness/shell_word.hpp"
 #include "tools/judge/counterexample.hpp"
 #include "tools/judge/options.hpp"
@@ -147,12 +148,6 @@ inline std::string xml_text(const std::string &text) {
 
 using harness::shell_word;
 
-inline std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
 // The command that judges test `t` alone, with the same limits.
 inline std::string rerun_command(const options &opt, const judged &j,
                                  const test_result &t) {
@@ -168,10 +163,10 @@ inline std::string rerun_command(const options &opt, const judged &j,
     add("--cases", std::to_string(opt.cases));
   }
   add("--only", t.test->name);
-  add("--time-limit", number_text(j.used.time_seconds));
-  if (opt.memory_mib != 2048)
+  add("--time-limit", cli::number_text(j.used.time_seconds));
+  if (opt.memory_mib != harness::default_memory_mib)
     add("--memory-limit", std::to_string(opt.memory_mib));
-  if (opt.output_mib != 64)
+  if (opt.output_mib != harness::default_output_mib)
     add("--output-limit", std::to_string(opt.output_mib));
   if (opt.strict) words.push_back("--strict");
   words.push_back("--");
@@ -270,7 +265,7 @@ inline std::string json_test(const test_result &t) {
          ", \"name\": " + json_string(t.test->name) +
          ", \"description\": " + json_string(t.test->description) +
          ", \"verdict\": \"" + name_of(t.result.what) +
-         "\", \"time\": " + number_text(t.seconds) +
+         "\", \"time\": " + cli::number_text(t.seconds) +
          ", \"memory\": " + std::to_string(t.memory) +
          ", \"message\": " + json_string(t.result.message) + "}";
 }
@@ -279,7 +274,7 @@ inline std::string json_summary(const group_summary &g) {
   return "\"verdict\": \"" + std::string(name_of(g.what)) +
          "\", \"passed\": " + std::to_string(g.passed) +
          ", \"total\": " + std::to_string(g.total) +
-         ", \"time\": " + number_text(g.seconds) +
+         ", \"time\": " + cli::number_text(g.seconds) +
          ", \"memory\": " + std::to_string(g.memory);
 }
 
@@ -304,7 +299,7 @@ inline void print_json(const harness::problem &p, const options &opt,
                     ", \"command\": [";
   for (std::size_t i = 0; i < opt.command.size(); ++i)
     out += (i ? ", " : "") + json_string(opt.command[i]);
-  out += "], \"limits\": {\"time\": " + number_text(j.used.time_seconds) +
+  out += "], \"limits\": {\"time\": " + cli::number_text(j.used.time_seconds) +
          ", \"time_rule\": " + json_string(j.used.time_rule) +
          ", \"memory\": " + std::to_string(j.used.memory_bytes) +
          ", \"output\": " + std::to_string(j.used.output_bytes) +
@@ -331,7 +326,7 @@ inline std::string junit_case(const std::string &problem,
   std::string out = "    <testcase classname=\"" +
                     xml_text(problem + "." + t.test->group) + "\" name=\"" +
                     xml_text(t.test->name) + "\" time=\"" +
-                    number_text(t.seconds) + "\"";
+                    cli::number_text(t.seconds) + "\"";
   if (t.result.what == verdict::AC) return out + "/>\n";
   std::string element = t.result.what == verdict::JE ? "error" : "failure";
   return out + ">\n      <" + element + " type=\"" + name_of(t.result.what) +
@@ -364,15 +359,14 @@ inline bool write_junit(const std::string &file, const judged &j) {
     out << "  <testsuite name=\"" << xml_text(j.problem + "." + g.name)
         << "\" tests=\"" << g.total << "\" failures=\""
         << g.total - g.passed - errors(g.name) << "\" errors=\""
-        << errors(g.name) << "\" time=\"" << number_text(seconds) << "\">\n";
+        << errors(g.name) << "\" time=\"" << cli::number_text(seconds)
+        << "\">\n";
     for (const auto &t : j.results)
       if (t.test->group == g.name) out << junit_case(j.problem, t);
     out << "  </testsuite>\n";
   }
   out << "</testsuites>\n";
-  std::ofstream file_out(file, std::ios::binary);
-  file_out << out.str();
-  return static_cast<bool>(file_out.flush());
+  return cli::write_file(file, out.str());
 }
 
 // A test's name as a relative path: its words of [A-Za-z0-9_.-] (others
@@ -392,12 +386,6 @@ inline std::string saved_path(const std::string &dir,
   return dir + "/" + t.group + "/" + name + suffix;
 }
 
-inline bool write_file(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
 // Every failing test as GROUP/NAME.in, .ans (the truth's answer, when it
 // gave one) and .out; the counterexample beside its test as .min.*.
 inline bool save_failures(const std::string &dir, const judged &j) {
@@ -406,19 +394,21 @@ inline bool save_failures(const std::string &dir, const judged &j) {
   for (const auto &t : j.results) {
     if (t.result.what == verdict::AC) continue;
     mkdir((dir + "/" + t.test->group).c_str(), 0777);
-    ok = write_file(saved_path(dir, *t.test, ".in"), t.test->input) && ok;
+    ok = cli::write_file(saved_path(dir, *t.test, ".in"), t.test->input) && ok;
     if (t.truth.answered)
-      ok = write_file(saved_path(dir, *t.test, ".ans"), t.truth.answer) && ok;
-    ok = write_file(saved_path(dir, *t.test, ".out"), t.output) && ok;
+      ok = cli::write_file(saved_path(dir, *t.test, ".ans"), t.truth.answer) &&
+           ok;
+    ok = cli::write_file(saved_path(dir, *t.test, ".out"), t.output) && ok;
   }
   if (j.shrunk) {
     const auto &c = *j.shrunk;
-    ok = write_file(saved_path(dir, *c.from->test, ".min.in"), c.input) && ok;
-    ok = write_file(saved_path(dir, *c.from->test, ".min.ans"),
-                    c.shown.expected) &&
+    ok = cli::write_file(saved_path(dir, *c.from->test, ".min.in"), c.input) &&
          ok;
-    ok = write_file(saved_path(dir, *c.from->test, ".min.out"),
-                    c.shown.actual) &&
+    ok = cli::write_file(saved_path(dir, *c.from->test, ".min.ans"),
+                         c.shown.expected) &&
+         ok;
+    ok = cli::write_file(saved_path(dir, *c.from->test, ".min.out"),
+                         c.shown.actual) &&
          ok;
   }
   return ok;

@@ -6,15 +6,13 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "harness/judge_tests.hpp"
 #include "harness/manifest.hpp"
+#include "harness/parallel.hpp"
 #include "harness/process.hpp"
 #include "harness/run_end.hpp"
 #include "tools/judge/cache.hpp"
@@ -75,27 +73,6 @@ inline truth_answer cached_truth(const truth_solver &truth,
   return fresh;
 }
 
-// Calls `work(i)` for i in 0..count-1 on `jobs` threads, and `done()`
-// (under a lock) after each.
-template <class Work, class Done>
-void for_each_index(std::size_t count, int jobs, Work work, Done done) {
-  std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  auto worker = [&] {
-    for (std::size_t i; (i = next++) < count;) {
-      work(i);
-      std::lock_guard<std::mutex> hold(lock);
-      done();
-    }
-  };
-  std::vector<std::thread> threads;
-  std::size_t extra =
-      std::min<std::size_t>(count, static_cast<std::size_t>(jobs));
-  for (std::size_t t = 1; t < extra; ++t) threads.emplace_back(worker);
-  worker();
-  for (auto &t : threads) t.join();
-}
-
 // A progress line on standard error, redrawn in place, only on a terminal.
 class progress {
 public:
@@ -132,7 +109,7 @@ inline void find_truths(std::vector<test_result> &results,
                         const truth_solver &truth, const answer_cache &cache,
                         int jobs, progress &shown) {
   shown.start("truth answers", results.size());
-  for_each_index(
+  harness::for_each_index(
       results.size(), jobs,
       [&](std::size_t i) {
         results[i].truth = cached_truth(truth, cache, results[i].test->input);
@@ -161,7 +138,7 @@ inline void run_tests(std::vector<test_result> &results,
                       const std::vector<std::string> &command, const limits &l,
                       bool strict, int jobs, progress &shown) {
   shown.start("tests", results.size());
-  for_each_index(
+  harness::for_each_index(
       results.size(), jobs,
       [&](std::size_t i) {
         test_result &t = results[i];

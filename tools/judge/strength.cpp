@@ -11,11 +11,14 @@
 #include <mutex>
 #include <utility>
 
-#include "harness/shell_word.hpp"
+#include "cli/files.hpp"
+#include "harness/parallel.hpp"
 #include "harness/shrinking.hpp"
+#include "package/files.hpp"
 #include "package/package_sources.hpp"
+#include "package/programs.hpp"
 #include "tools/judge/cache.hpp"
-#include "tools/judge/package_judging.hpp"
+#include "tools/judge/counterexample.hpp"
 #include "tools/judge/report.hpp"
 
 namespace judge {
@@ -64,8 +67,8 @@ std::optional<std::string> build(const std::string &source,
     out << source;
   }
   try {
-    return build_program(dir / file_name, builds).string();
-  } catch (const package_error &) {
+    return package::build_program(dir / file_name, builds).string();
+  } catch (const package::package_error &) {
     return std::nullopt;
   }
 }
@@ -161,12 +164,20 @@ bool is_number(const std::string &token) {
 // ranges. The original's own checks of its input keep the variants
 // outside its domain out: it answers none of them.
 std::string at_the_extremes(const std::string &input, harness::rng &random) {
-  static const char *const extremes[] = {
-      "0",          "1",          "-1",         "2147483647",
-      "-2147483648", "2147483648", "4294967295", "4294967296",
-      "1000000000", "1000000000000000000", "4611686018427387903",
-      "-4611686018427387904", "9223372036854775807",
-      "-9223372036854775808"};
+  static const char *const extremes[] = {"0",
+                                         "1",
+                                         "-1",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "2147483648",
+                                         "4294967295",
+                                         "4294967296",
+                                         "1000000000",
+                                         "1000000000000000000",
+                                         "4611686018427387903",
+                                         "-4611686018427387904",
+                                         "9223372036854775807",
+                                         "-9223372036854775808"};
   if (random.chance(50)) {
     std::string prefix(static_cast<std::size_t>(random.range(8, 24)), 'p');
     return tokens_edited(input, [&](const std::string &t) {
@@ -188,8 +199,8 @@ std::optional<failure_shown> separates(const judging &j,
                                        const std::string &input) {
   auto expected = original.on(input);
   if (!expected) return std::nullopt;
-  test_result t = judge_input(j.p.name, {binary}, input, *expected, j.used,
-                              false);
+  test_result t =
+      judge_input(j.p.name, {binary}, input, *expected, j.used, false);
   if (t.result.what == verdict::AC) return std::nullopt;
   return failure_shown{*expected, t.output, t.result};
 }
@@ -199,9 +210,9 @@ void search(const judging &j, const std::string &family,
             original_answers &original, const std::string &binary,
             mutant_result &m) {
   using clock = std::chrono::steady_clock;
-  auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(
-                                     std::chrono::duration<double>(
-                                         search_seconds));
+  auto deadline =
+      clock::now() + std::chrono::duration_cast<clock::duration>(
+                         std::chrono::duration<double>(search_seconds));
   std::optional<std::pair<std::string, failure_shown>> found;
   for (const auto &t : others)
     if (auto f = separates(j, original, binary, t.input)) {
@@ -258,7 +269,8 @@ std::vector<harness::judge_test> left_out_tests(const options &opt,
 
 fs::path builds_folder(const options &opt, const fs::path &scratch) {
   if (opt.no_cache) return scratch / "builds";
-  std::string dir = opt.cache_dir.empty() ? default_cache_dir() : opt.cache_dir;
+  std::string dir =
+      opt.cache_dir.empty() ? cli::judge_cache_dir() : opt.cache_dir;
   answer_cache check(dir); // the same safety rules as the answers'
   if (!check.enabled()) return scratch / "builds";
   return fs::path(dir) / "strength-builds";
@@ -296,9 +308,9 @@ std::size_t strength_report::killed_by(std::size_t group) const {
 double strength_report::score() const {
   std::size_t killed = count(mutant_state::killed),
               counted = killed + count(mutant_state::survivor);
-  return counted == 0 ? 1.0
-                      : static_cast<double>(killed) /
-                            static_cast<double>(counted);
+  return counted == 0
+             ? 1.0
+             : static_cast<double>(killed) / static_cast<double>(counted);
 }
 
 harness::solver_entry strength_solver(const options &opt) {
@@ -326,8 +338,8 @@ int run_strength(
   r.folder = opt.source_file.empty() ? solver.folder + "/" : "";
   r.truth = truth.entry.name;
   r.groups = opt.groups;
-  auto sites = mutation_sites(
-      source.text, opt.source_file.empty() ? "" : source.name);
+  auto sites =
+      mutation_sites(source.text, opt.source_file.empty() ? "" : source.name);
   r.sites = sites.size();
   for (auto &m : draw_mutations(sites, opt.mutants, opt.seed))
     r.mutants.push_back({std::move(m), {}, {}, {}, {}, {}, {}, 0, true});
@@ -336,7 +348,7 @@ int run_strength(
   std::vector<test_result> results;
   for (const auto &t : tests) results.push_back({&t, {}, {}, 0, 0, {}});
   answer_cache cache(opt.no_cache            ? ""
-                     : opt.cache_dir.empty() ? default_cache_dir()
+                     : opt.cache_dir.empty() ? cli::judge_cache_dir()
                                              : opt.cache_dir);
   if (truth.identity.empty()) {
     std::fprintf(stderr, "judge: truth solver %s is not built (%s)\n",
@@ -366,7 +378,7 @@ int run_strength(
   }
   std::vector<std::string> binaries(r.mutants.size());
   shown.start("building and judging mutants", r.mutants.size());
-  for_each_index(
+  harness::for_each_index(
       r.mutants.size(), opt.jobs,
       [&](std::size_t i) {
         auto binary = build(apply_mutation(source.text, r.mutants[i].edit),
@@ -383,7 +395,7 @@ int run_strength(
   auto others = left_out_tests(opt, r.family);
   original_answers original(*original_binary, r.used);
   shown.start("searching for separating inputs", open.size());
-  for_each_index(
+  harness::for_each_index(
       open.size(), opt.jobs,
       [&](std::size_t k) {
         search(j, r.family, others, original, binaries[open[k]],

@@ -1,6 +1,7 @@
 // The --strength report, as text and as JSON.
 #include <cstdio>
 
+#include "cli/text.hpp"
 #include "harness/shell_word.hpp"
 #include "tools/judge/report.hpp"
 #include "tools/judge/strength.hpp"
@@ -39,8 +40,8 @@ std::string strength_rerun(const options &opt, const strength_report &r) {
   if (!opt.source_file.empty())
     words.insert(words.end(), {"--source", opt.source_file});
   if (opt.as) words.insert(words.end(), {"--as", *opt.as});
-  words.insert(words.end(), {"--mutants", std::to_string(opt.mutants),
-                             "--seed", std::to_string(opt.seed)});
+  words.insert(words.end(), {"--mutants", std::to_string(opt.mutants), "--seed",
+                             std::to_string(opt.seed)});
   if (opt.groups != all_groups) {
     std::string groups;
     for (const auto &g : opt.groups) groups += (groups.empty() ? "" : ",") + g;
@@ -62,9 +63,8 @@ std::size_t counted(const strength_report &r) {
 
 void print_survivor(const strength_report &r, std::size_t id,
                     const mutant_result &m) {
-  std::printf("  #%zu %s (%s): %s  ->  %s\n", id + 1,
-              where(r, m.edit).c_str(), m.edit.kind.c_str(),
-              m.edit.before.c_str(), m.edit.after.c_str());
+  std::printf("  #%zu %s (%s): %s  ->  %s\n", id + 1, where(r, m.edit).c_str(),
+              m.edit.kind.c_str(), m.edit.before.c_str(), m.edit.after.c_str());
   std::printf("    separating input%s:\n%s", m.minimal ? " (1-minimal)" : "",
               indented(m.input, "").c_str());
   std::printf("    %s: %s\n", name_of(m.result.what), m.result.message.c_str());
@@ -73,13 +73,12 @@ void print_survivor(const strength_report &r, std::size_t id,
 } // namespace
 
 void print_strength_text(const options &opt, const strength_report &r) {
-  std::printf("judge %s --strength: solver %s, truth %s; %zu of %zu edits "
-              "drawn from seed %llu; time limit %s (%s)\n",
-              r.problem.c_str(), r.solver.c_str(), r.truth.c_str(),
-              r.mutants.size(), r.sites,
-              static_cast<unsigned long long>(opt.seed),
-              seconds_text(r.used.time_seconds).c_str(),
-              r.used.time_rule.c_str());
+  std::printf(
+      "judge %s --strength: solver %s, truth %s; %zu of %zu edits "
+      "drawn from seed %llu; time limit %s (%s)\n",
+      r.problem.c_str(), r.solver.c_str(), r.truth.c_str(), r.mutants.size(),
+      r.sites, static_cast<unsigned long long>(opt.seed),
+      seconds_text(r.used.time_seconds).c_str(), r.used.time_rule.c_str());
   std::printf("mutants: %zu, built %zu, killed %zu, possibly equivalent %zu, "
               "real survivors %zu\n",
               r.mutants.size(),
@@ -99,7 +98,8 @@ void print_strength_text(const options &opt, const strength_report &r) {
         print_survivor(r, i, r.mutants[i]);
   }
   if (r.count(mutant_state::equivalent) > 0) {
-    std::printf("\npossibly equivalent (no input found that separates them):\n");
+    std::printf(
+        "\npossibly equivalent (no input found that separates them):\n");
     for (std::size_t i = 0; i < r.mutants.size(); ++i)
       if (const auto &m = r.mutants[i]; m.state == mutant_state::equivalent)
         std::printf("  #%zu %s (%s): %s  ->  %s\n", i + 1,
@@ -120,7 +120,7 @@ void print_strength_json(const options &opt, const strength_report &r) {
       ", \"truth\": " + json_string(r.truth) +
       ", \"seed\": " + std::to_string(opt.seed) +
       ", \"edits\": " + std::to_string(r.sites) +
-      ", \"time_limit\": " + number_text(r.used.time_seconds) +
+      ", \"time_limit\": " + cli::number_text(r.used.time_seconds) +
       ",\n \"counts\": {\"mutants\": " + std::to_string(r.mutants.size()) +
       ", \"built\": " +
       std::to_string(r.mutants.size() - r.count(mutant_state::not_compiled)) +
@@ -131,20 +131,20 @@ void print_strength_json(const options &opt, const strength_report &r) {
       std::to_string(r.count(mutant_state::survivor)) +
       "},\n \"score\": " + score_text(r.score()) + ",\n \"groups\": [";
   for (std::size_t g = 0; g < r.groups.size(); ++g) {
-    double score = n == 0 ? 1.0
-                          : static_cast<double>(r.killed_by(g)) /
-                                static_cast<double>(n);
-    out += std::string(g ? ", " : "") + "{\"name\": " +
-           json_string(r.groups[g]) +
+    double score =
+        n == 0 ? 1.0
+               : static_cast<double>(r.killed_by(g)) / static_cast<double>(n);
+    out += std::string(g ? ", " : "") +
+           "{\"name\": " + json_string(r.groups[g]) +
            ", \"killed\": " + std::to_string(r.killed_by(g)) +
            ", \"score\": " + score_text(score) + "}";
   }
   out += "],\n \"mutants\": [";
   for (std::size_t i = 0; i < r.mutants.size(); ++i) {
     const auto &m = r.mutants[i];
-    out += std::string(i ? ",\n  " : "\n  ") + "{\"id\": " +
-           std::to_string(i + 1) + ", \"file\": " +
-           json_string(r.folder + m.edit.file) +
+    out += std::string(i ? ",\n  " : "\n  ") +
+           "{\"id\": " + std::to_string(i + 1) +
+           ", \"file\": " + json_string(r.folder + m.edit.file) +
            ", \"line\": " + std::to_string(m.edit.line) +
            ", \"kind\": " + json_string(m.edit.kind) +
            ", \"before\": " + json_string(m.edit.before) +
@@ -158,7 +158,8 @@ void print_strength_json(const options &opt, const strength_report &r) {
                   ", \"test\": " + json_string(k->test) +
                   ", \"verdict\": " + json_string(name_of(k->result.what)) +
                   "}";
-    if (m.state == mutant_state::killed) out += ", \"killed_by\": [" + killed + "]";
+    if (m.state == mutant_state::killed)
+      out += ", \"killed_by\": [" + killed + "]";
     if (m.state == mutant_state::survivor)
       out += ", \"input\": " + json_string(m.input) +
              ", \"minimal\": " + (m.minimal ? "true" : "false") +

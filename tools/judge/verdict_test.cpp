@@ -1,5 +1,5 @@
-// How one run is judged: the order MLE, TLE, OLE, RTE, checker, and the
-// group rule JE, RTE, MLE, TLE, OLE, WA.
+// How one run is judged: the order MLE, TLE, OLE, RTE, checker, each
+// verdict with the judge's message.
 #include "tools/judge/verdict.hpp"
 
 #include <gtest/gtest.h>
@@ -76,27 +76,6 @@ TEST(JudgeRun, EachEndEarnsItsVerdict) {
     EXPECT_NE(o.message.find(c.message_part), std::string::npos)
         << c.what << ": " << o.message;
   }
-}
-
-TEST(JudgeRun, GroupsTakeTheFirstOfJeRteMleTleOleWa) {
-  using judge::combined;
-  EXPECT_EQ(combined({}), verdict::AC);
-  EXPECT_EQ(combined({verdict::AC, verdict::AC}), verdict::AC);
-  EXPECT_EQ(combined({verdict::WA, verdict::OLE}), verdict::OLE);
-  EXPECT_EQ(combined({verdict::WA, verdict::TLE, verdict::MLE}), verdict::MLE);
-  EXPECT_EQ(combined({verdict::MLE, verdict::RTE, verdict::AC}), verdict::RTE);
-  EXPECT_EQ(combined({verdict::RTE, verdict::JE}), verdict::JE);
-}
-
-TEST(JudgeRun, LimitsGiveAWallBackstopAndNoAddressCap) {
-  judge::limits l;
-  l.time_seconds = 2;
-  auto r = judge::run_limits_of(l);
-  EXPECT_EQ(r.cpu_seconds, 2);
-  EXPECT_EQ(r.wall_seconds, 5);
-  EXPECT_EQ(r.memory_bytes, l.memory_bytes);
-  EXPECT_EQ(r.output_bytes, l.output_bytes);
-  EXPECT_EQ(r.address_space_bytes, 0u);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/numbers.hpp"
 #include "harness/manifest.hpp"
 #include "harness/run_end.hpp"
 
@@ -116,35 +116,23 @@ inline int core_count() {
 inline std::uint64_t parse_whole(const std::string &option,
                                  const std::string &text, std::uint64_t lo,
                                  std::uint64_t hi, const std::string &hi_text) {
-  std::uint64_t value = 0;
-  auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  bool digits = !text.empty() &&
-                text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits || ec != std::errc() || end != text.data() + text.size() ||
-      value < lo || value > hi)
+  auto value = cli::number_in(text, lo, hi);
+  if (!value)
     throw usage_error(option + " wants a whole number from " +
                       std::to_string(lo) + " to " + hi_text + ", not \"" +
                       text + "\"");
-  return value;
+  return *value;
 }
 
 // A decimal number of the form DIGITS[.DIGITS], above 0 and at most hi.
 inline double parse_positive(const std::string &option, const std::string &text,
                              double hi, const std::string &hi_text) {
-  auto dot = text.find('.');
-  std::string whole = text.substr(0, dot);
-  std::string fraction = dot == std::string::npos ? "1" : text.substr(dot + 1);
-  auto is_digits = [](const std::string &s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-  };
-  double value = 0;
-  if (is_digits(whole) && is_digits(fraction))
-    std::from_chars(text.data(), text.data() + text.size(), value);
-  if (!(value > 0 && value <= hi))
+  auto value =
+      cli::plain_decimal(text) ? cli::positive_up_to(text, hi) : std::nullopt;
+  if (!value)
     throw usage_error(option + " wants a number above 0 and at most " +
                       hi_text + ", not \"" + text + "\"");
-  return value;
+  return *value;
 }
 
 inline int parse_size(const std::string &text) {

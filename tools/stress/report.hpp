@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/files.hpp"
+#include "cli/text.hpp"
 #include "harness/shell_word.hpp"
 #include "tools/stress/options.hpp"
 #include "tools/stress/runner.hpp"
@@ -44,10 +45,8 @@ inline std::string save_input(const options &opt, const std::string &problem,
                      std::to_string(s.seed) + (shrunk ? ".min.txt" : ".txt");
   std::error_code ec;
   std::filesystem::create_directories(opt.save_dir, ec);
-  std::ofstream file(path, std::ios::binary);
-  file << (shrunk ? s.shrunk->input : s.input);
-  file.close();
-  if (!file) return "(not saved: cannot write " + path + ")";
+  if (!cli::write_file(path, shrunk ? s.shrunk->input : s.input))
+    return "(not saved: cannot write " + path + ")";
   return "saved to " + path;
 }
 
@@ -206,10 +205,9 @@ inline std::uint64_t first_failing_seed(const problem_run &r) {
 // The command that reruns the first failing case on its own, with the
 // options that decide it, ready to paste into a shell in this folder.
 inline std::string rerun_command(const options &opt, const problem_run &r) {
-  char timeout[32];
-  std::snprintf(timeout, sizeof timeout, "%g", opt.timeout);
   std::string command = shell_word(opt.program) + " " + r.name + " --size " +
-                        size_names[opt.size] + " --timeout " + timeout;
+                        size_names[opt.size] + " --timeout " +
+                        cli::number_text(opt.timeout);
   for (std::size_t i = 0; i < r.solvers.size(); ++i)
     if (opt.replace.count(r.solvers[i].name))
       command +=
