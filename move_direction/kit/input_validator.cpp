@@ -1,11 +1,12 @@
-// Input validator of the values and positions (the domain of
-// move_direction): n, then the n values on one line and the n position
-// numbers on the next, each any 32-bit integer. With n = 0 both lines are
-// empty.
+// Input validator of the values and positions (the package's domain,
+// kit/domain.hpp): n of 0 .. 1000000, then the n values on one line and
+// the n position numbers on the next, each any 32-bit integer. With n = 0
+// both lines are empty.
 #include <cstdint>
 #include <string>
 
 #include "base/strict_input.hpp"
+#include "move_direction/kit/domain.hpp"
 #include "move_direction/limits.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ void check_list(strict_input &in, const std::string &what, std::int64_t n) {
 
 void check(strict_input &in) {
   const std::int64_t n = in.number(
-      move_direction::min_count, move_direction::max_count, "the value count");
+      move_direction::min_count, harness::move_direction::domain::max_count, "the value count");
   in.newline();
   check_list(in, "value", n);
   check_list(in, "position number", n);

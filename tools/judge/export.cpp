@@ -230,6 +230,7 @@ std::string folder_of_group(const std::string &group) {
   if (group == "sample") return "sample";
   if (group == "fixed") return "secret/01-fixed";
   if (group == "random") return "secret/02-random";
+  if (group == "domain") return "secret/04-domain";
   return "secret/03-limits";
 }
 
@@ -238,7 +239,8 @@ std::vector<package_test> judge_tests_of(const harness::solver_entry &ref) {
       harness::sample_tests(ref.problem, ref.family),
       harness::fixed_tests(ref.problem, ref.family),
       harness::random_tests(ref.problem, ref.family, random_draws, random_seed),
-      harness::limits_tests(ref.problem, ref.family)};
+      harness::limits_tests(ref.problem, ref.family),
+      harness::package_tests(ref.problem)};
   std::vector<package_test> tests;
   for (auto &group : groups)
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -257,6 +259,17 @@ bool answers(const harness::solver_entry &solver,
     return false;
   return harness::judge_end(solver.name, r.status, r.signal, r.err).kind ==
          harness::end_kind::answered;
+}
+
+// Leaves out a test whose input an earlier test of the package has: a
+// verifier warns of identical inputs.
+void drop_repeated_inputs(std::vector<package_test> &tests) {
+  std::map<std::string, std::string> first_of;
+  for (auto &t : tests) {
+    if (!t.left_out.empty()) continue;
+    auto [at, fresh] = first_of.emplace(t.test.input, t.test.name);
+    if (!fresh) t.left_out = "its input is that of " + at->second;
+  }
 }
 
 // Leaves out the tests the input validator refuses.
@@ -321,6 +334,8 @@ void settle_tests(std::vector<package_test> &tests,
           return;
         }
         t.answer = std::move(answer.answer);
+        // The default comparison ignores it; a verifier warns without it.
+        if (!t.answer.empty() && t.answer.back() != '\n') t.answer += '\n';
         t.left_out = address_space_misfit(all, bin_dir, t.test.input);
       },
       [] {});
@@ -380,10 +395,11 @@ std::string tests_line(const std::vector<package_test> &tests) {
   for (const auto &t : tests)
     if (t.left_out.empty()) ++counts[t.folder];
   std::string line;
-  for (const char *folder :
-       {"sample", "secret/01-fixed", "secret/02-random", "secret/03-limits"})
-    line += std::string(line.empty() ? "" : ", ") + folder + " " +
-            std::to_string(counts[folder]);
+  for (const char *folder : {"sample", "secret/01-fixed", "secret/02-random",
+                             "secret/03-limits", "secret/04-domain"})
+    if (counts[folder] > 0)
+      line += std::string(line.empty() ? "" : ", ") + folder + " " +
+              std::to_string(counts[folder]);
   return line;
 }
 
@@ -465,6 +481,7 @@ void export_problem(const std::string &problem, const export_request &request,
   validate_tests(p.tests, build_validator(validator, work.path()),
                  request.jobs);
   keep_random_cases(p.tests, p.random_dropped);
+  drop_repeated_inputs(p.tests);
   settle_tests(p.tests, p.reference, request.bin_dir, request.jobs);
   int output_mib = write_package_files(p, validator, work.path());
   print_report(p, write_submissions(p, output_mib, request.jobs), report);
