@@ -480,9 +480,6 @@ problem_statement statement_of(std::string_view tex) {
   std::string title;
   for (std::size_t i = from; i < close; ++i)
     if (tex[i] != '\\') title += tex[i]; // "\&" is "&"
-  for (const char *section : {"\\section*{Input}", "\\section*{Output}"})
-    if (tex.find(section) == std::string_view::npos)
-      throw export_error(std::string("the statement has no ") + section);
   return {title, std::string(tex)};
 }
 

@@ -45,8 +45,7 @@ std::string test_file_stem(std::string_view judge_name, std::size_t position);
 
 // The statement, PROBLEM/kit/statement.tex as it is, and its title, the
 // text of the \problemname{...} it starts with (a backslash before a sign
-// dropped). Throws export_error when it does not start so, or lacks the
-// Input or Output section.
+// dropped). Throws export_error when it does not start so.
 struct problem_statement {
   std::string title, tex;
 };

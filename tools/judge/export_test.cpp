@@ -62,7 +62,7 @@ TEST(Export, TestFileStemsKeepTheOrderAndTheFormatsCharacters) {
 }
 
 // The title comes from \problemname, the text is filed as it is, and a
-// statement without its name or its sections is refused.
+// statement without its name is refused.
 TEST(Export, StatementIsTheKitsTextUnderItsProblemName) {
   const std::string tex = "\\problemname{Cats \\& dogs}\n\nTask.\n"
                           "\\section*{Input}\nIt.\n\\section*{Output}\nIt.\n";
@@ -72,8 +72,7 @@ TEST(Export, StatementIsTheKitsTextUnderItsProblemName) {
   for (const char *bad :
        {"Task.\n\\section*{Input}\n\\section*{Output}\n",
         "\\problemname{}\n\\section*{Input}\n\\section*{Output}\n",
-        "\\problemname{T\n}\\section*{Input}\n\\section*{Output}\n",
-        "\\problemname{T}\n\\section*{Output}\n"})
+        "\\problemname{T\n}\\section*{Input}\n\\section*{Output}\n"})
     EXPECT_THROW(judge::statement_of(bad), judge::export_error) << bad;
 }
 
