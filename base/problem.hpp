@@ -66,6 +66,10 @@ struct problem {
   std::function<std::string(harness::rng &, int size,
                             const std::string &family)>
       generate_for = nullptr;
+  // The package's own worst cases, at the limits of its narrower domain
+  // (PROBLEM/kit/package_inputs.hpp; nullptr where the limits group holds
+  // them all).
+  std::function<std::vector<limit_input>()> package_inputs = nullptr;
 };
 
 inline bool nothing_documented(harness::role, const std::string &,

@@ -5,6 +5,7 @@
 
 #include "base/problem.hpp"
 #include "sequence_term/kit/limit_inputs.hpp"
+#include "sequence_term/kit/package_inputs.hpp"
 #include "sequence_term/kit/problem.hpp"
 #include "sequence_term/kit/steps.hpp"
 
@@ -15,6 +16,7 @@ inline harness::problem entry() {
                      harness::nothing_documented, reductions, size_of};
   e.limit_inputs = limit_inputs;
   e.generate_for = generate_for;
+  e.package_inputs = package_inputs;
   return e;
 }
 
