@@ -82,6 +82,9 @@ struct run_limits {
   double wall_seconds = 120;
   double cpu_seconds = 0;               // 0: none
   std::size_t output_bytes = 64u << 20; // per captured stream
+  // When set, standard error keeps its first error_bytes and the rest is
+  // read and dropped: never a limit (err_cut tells).
+  std::size_t error_bytes = 0;
   std::size_t memory_bytes = 0;         // 0: none
   std::size_t address_space_bytes = 0;  // 0: none
   // Off: no quick looks, no read of this process's own peak, and group
@@ -101,6 +104,7 @@ struct run_result {
   bool timed_out = false; // end == run_end::timed_out
   bool cpu_limited = false; // timed out by the CPU limit, not the clock
   std::string start_error;  // when start_failed; also copied to err
+  bool err_cut = false;     // standard error passed error_bytes
   double seconds = 0;       // wall time
   double cpu_seconds = 0;   // of the child and the children it reaped
   std::size_t peak_rss_bytes = 0;
@@ -459,8 +463,12 @@ inline bool pump_once(run_watch &w, int timeout_ms) {
     if (w.in && fd == w.in.get()) feed(w);
     if (w.out && fd == w.out.get() && !drain(w.out, w.result.out, cap))
       return false;
-    if (w.err && fd == w.err.get() && !drain(w.err, w.result.err, cap))
-      return false;
+    if (w.err && fd == w.err.get()) {
+      std::size_t err_cap = w.limits.error_bytes ? w.limits.error_bytes : cap;
+      bool within = drain(w.err, w.result.err, err_cap);
+      if (!within && !w.limits.error_bytes) return false;
+      w.result.err_cut = w.result.err_cut || !within;
+    }
   }
   return true;
 }

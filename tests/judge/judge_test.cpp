@@ -191,40 +191,65 @@ TEST(Judge, AFailingRandomTestShrinksToItsSmallestForm) {
       << again.out;
 }
 
-// Whether process `pid` exists and is not a zombie (a killed process whose
-// new parent, the machine's init, has not reaped it yet).
-bool runs(pid_t pid) {
-  std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  auto state_at = stat.rfind(") ");
-  return state_at != std::string::npos && stat[state_at + 2] != 'Z';
+// Whether a living process (not a zombie) has `token` as a word of its
+// command line: the judged programs run in PID namespaces of their own, so
+// their pids mean nothing here.
+bool token_runs(const std::string &token) {
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat = read_file(entry.path() / "stat");
+    auto state_at = stat.rfind(") ");
+    if (state_at == std::string::npos || stat[state_at + 2] == 'Z') continue;
+    if (read_file(entry.path() / "cmdline").find(token + '\0') !=
+        std::string::npos)
+      return true;
+  }
+  return false;
 }
 
-// The wrapper's child would sleep on; the judge kills the whole group.
+// A killed process ends when it is next scheduled: on a loaded machine a
+// moment after the judge has exited.
+bool ends_soon(const std::string &token) {
+  for (int i = 0; i < 100 && token_runs(token); ++i) usleep(20000);
+  return !token_runs(token);
+}
+
+std::string fresh_token(const std::string &what) {
+  return "judge-test-" + what + "-" + std::to_string(getpid());
+}
+
+// The wrapper's child would sleep on; the judge kills the whole run.
 TEST(Judge, NoProcessOutlivesItsTest) {
-  std::string pid_file = work + "/outliving.pid";
-  std::filesystem::remove(pid_file);
+  std::string token = fresh_token("outliving");
   auto r = judge({"removal_walk", "--groups", "sample", "--", "sh",
-                  script("outliving.sh"), fixture("fenwick_walk"), pid_file});
+                  script("outliving.sh"), fixture("fenwick_walk"), token});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  std::string text = read_file(pid_file);
-  ASSERT_FALSE(text.empty());
-  pid_t child = static_cast<pid_t>(std::stol(text));
-  // A killed process ends when it is next scheduled: on a loaded machine a
-  // moment after the judge has exited.
-  for (int i = 0; i < 100 && runs(child); ++i) usleep(20000);
-  EXPECT_FALSE(runs(child)) << "pid " << child << " still runs";
+  EXPECT_TRUE(ends_soon(token)) << "the wrapper's child still runs";
 }
 
-// Ctrl-C (SIGINT) stops the judge and the run it was waiting for.
-TEST(Judge, AnInterruptLeavesNothingRunning) {
-  std::string pid_file = work + "/interrupted.pid";
-  std::filesystem::remove(pid_file);
-  std::vector<std::string> args = {bin + "/judge", "removal_walk",
-                                   "--groups",     "sample",
-                                   "--no-cache",   "--time-limit",
-                                   "60",           "--",
-                                   "sh",           script("pid_then_sleep.sh"),
-                                   pid_file};
+// Ctrl-C (SIGINT), Ctrl-\\ (SIGQUIT) and a hang-up stop the judge and the
+// run it was waiting for.
+void interrupt_with(int sig, const std::string &name) {
+  std::string folder = work + "/interrupted-" + name;
+  std::string started = folder + "/started";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string token = fresh_token("interrupted-" + name);
+  std::vector<std::string> args = {bin + "/judge",
+                                   "removal_walk",
+                                   "--groups",
+                                   "sample",
+                                   "--no-cache",
+                                   "--time-limit",
+                                   "60",
+                                   "--writable",
+                                   folder,
+                                   "--",
+                                   "sh",
+                                   script("pid_then_sleep.sh"),
+                                   started,
+                                   token};
   std::vector<char *> argv;
   for (auto &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -237,18 +262,20 @@ TEST(Judge, AnInterruptLeavesNothingRunning) {
   std::string text;
   for (int i = 0; i < 500 && text.empty(); ++i) {
     usleep(20000);
-    text = read_file(pid_file);
+    text = read_file(started);
   }
   ASSERT_FALSE(text.empty()) << "the judged program never started";
-  usleep(50000); // the pid is written before the exec: let it happen
-  kill(judge_pid, SIGINT);
+  usleep(50000); // the file is written before the exec: let it happen
+  kill(judge_pid, sig);
   int status = 0;
   waitpid(judge_pid, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  pid_t sleeper = static_cast<pid_t>(std::stol(text));
-  for (int i = 0; i < 100 && runs(sleeper); ++i) usleep(20000);
-  EXPECT_FALSE(runs(sleeper)) << "pid " << sleeper << " still runs";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+  EXPECT_TRUE(ends_soon(token)) << "the judged program still runs";
 }
+
+TEST(Judge, AnInterruptLeavesNothingRunning) { interrupt_with(SIGINT, "int"); }
+TEST(Judge, AQuitLeavesNothingRunning) { interrupt_with(SIGQUIT, "quit"); }
+TEST(Judge, AHangUpLeavesNothingRunning) { interrupt_with(SIGHUP, "hup"); }
 
 bool has_python() {
   return harness::run_program({"python3", "-c", "pass"}, "", 60).status == 0 &&
@@ -330,8 +357,10 @@ TEST(Judge, CachesTheTruthsAnswers) {
 TEST(Judge, AMissingTruthIsAJudgeError) {
   std::string alone = work + "/alone";
   std::filesystem::create_directories(alone);
-  std::filesystem::copy_file(bin + "/judge", alone + "/judge",
-                             std::filesystem::copy_options::overwrite_existing);
+  for (const char *program : {"/judge", "/judge_sandbox"})
+    std::filesystem::copy_file(
+        bin + program, alone + program,
+        std::filesystem::copy_options::overwrite_existing);
   auto r = harness::run_program({alone + "/judge", "removal_walk", "--groups",
                                  "sample", "--no-cache", "--",
                                  fixture("fenwick_walk")},

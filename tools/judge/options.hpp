@@ -47,6 +47,8 @@ struct options {
   bool no_cache = false;
   bool json = false;
   std::string junit_file, save_dir, only;
+  std::string writable_dir;     // --writable: a folder the program may write
+  bool require_sandbox = false; // no run outside the namespaces
   int jobs = 1;
   bool shrink = true;
   double shrink_seconds = 60;
@@ -95,6 +97,9 @@ inline const char *usage_text =
     "                      $XDG_CACHE_HOME/solvers-judge or\n"
     "                      ~/.cache/solvers-judge)\n"
     "  --no-cache          compute every answer afresh, keep none\n"
+    "  --writable DIR      a folder the judged program may write (the file\n"
+    "                      system is otherwise read-only but for /tmp)\n"
+    "  --require-sandbox   refuse to judge where the sandbox cannot be made\n"
     "  --list              the problems, their groups and test counts\n"
     "  --export DIR        write each problem as a contest problem package\n"
     "                      into DIR (new or empty)\n"
@@ -124,12 +129,13 @@ inline long long whole_number(const std::string &name, const std::string &text,
 }
 
 inline double positive_number(const std::string &name, const std::string &text,
-                              double high) {
+                              double high, const std::string &shown = "") {
   auto value = cli::positive_up_to(text, high);
   if (!value)
     throw usage_error(name + " takes a number above 0 and at most " +
-                      std::to_string(static_cast<long long>(high)) + ", not '" +
-                      text + "'");
+                      std::to_string(static_cast<long long>(high)) +
+                      (shown.empty() ? "" : shown.substr(text.size())) +
+                      ", not '" + (shown.empty() ? text : shown) + "'");
   return *value;
 }
 
@@ -159,8 +165,8 @@ inline void set_time_limit(options &opt, const std::string &text) {
   opt.time_multiple = !text.empty() && text.back() == 'x';
   std::string number =
       opt.time_multiple ? text.substr(0, text.size() - 1) : text;
-  opt.time_value =
-      positive_number("--time-limit", number, opt.time_multiple ? 1000 : 86400);
+  opt.time_value = positive_number(
+      "--time-limit", number, opt.time_multiple ? 1000 : 86400, text);
 }
 
 // The problems named in a comma-separated list, in manifest order
@@ -216,6 +222,8 @@ inline void set_valued(options &opt, const std::string &name,
     opt.save_dir = value;
   else if (name == "--cache")
     opt.cache_dir = value;
+  else if (name == "--writable")
+    opt.writable_dir = value;
   else if (name == "--export")
     opt.export_dir = value;
   else if (name == "--check-package")
@@ -229,6 +237,19 @@ inline void set_valued(options &opt, const std::string &name,
   if (value.empty()) throw usage_error(name + " takes a value");
 }
 
+// The options that take a value.
+inline bool valued_option(const std::string &name) {
+  static const char *const names[] = {
+      "--groups",  "--cases",          "--seed",         "--only",
+      "--as",      "--time-limit",     "--memory-limit", "--output-limit",
+      "--jobs",    "--format",         "--junit",        "--save",
+      "--cache",   "--writable",       "--export",       "--check-package",
+      "--problems", "--shrink-seconds"};
+  for (const char *known : names)
+    if (name == known) return true;
+  return false;
+}
+
 inline bool set_flag(options &opt, const std::string &name) {
   if (name == "--strict")
     opt.strict = true;
@@ -240,6 +261,8 @@ inline bool set_flag(options &opt, const std::string &name) {
     opt.help = true;
   else if (name == "--list")
     opt.list = true;
+  else if (name == "--require-sandbox")
+    opt.require_sandbox = true;
   else
     return false;
   return true;
@@ -286,6 +309,7 @@ inline options parse(const std::vector<std::string> &args,
       if (name != word) throw usage_error(name + " takes no value");
       continue;
     }
+    if (!valued_option(name)) throw usage_error("unknown option " + name);
     if (name != word)
       value = word.substr(name.size() + 1);
     else if (i + 1 < args.size() && args[i + 1] != "--")

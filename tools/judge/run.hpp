@@ -31,6 +31,13 @@ struct truth_answer {
   double cpu_seconds = 0;
 };
 
+// The sandbox every run of the judged program goes in (none: a plain run),
+// set once before the first run.
+inline const harness::sandbox_spec *program_sandbox = nullptr;
+
+// Standard error a run of the judged program keeps; the rest is dropped.
+inline constexpr std::size_t kept_error_bytes = std::size_t{1} << 20;
+
 struct test_result {
   const harness::judge_test *test = nullptr;
   truth_answer truth;
@@ -38,6 +45,7 @@ struct test_result {
   double seconds = 0;     // CPU time of the judged program
   std::size_t memory = 0; // its peak resident memory
   std::string output;     // its standard output, kept when not AC
+  std::string start_error; // why the program could not be started
 };
 
 // The truth has far more room than the judged program: it is trusted, and
@@ -124,23 +132,30 @@ inline test_result judge_input(const std::string &problem,
                                const std::string &expected, const limits &l,
                                bool strict) {
   test_result t;
-  auto r = harness::run_program(command, input, run_limits_of(l));
+  harness::run_limits run = run_limits_of(l);
+  run.sandbox = program_sandbox;
+  run.error_bytes = kept_error_bytes;
+  auto r = harness::run_program(command, input, run);
   t.result = judge_run(problem, input, expected, r, l, strict);
   t.seconds = r.cpu_seconds;
   t.memory = r.peak_rss_bytes;
+  if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
   if (t.result.what != verdict::AC) t.output = std::move(r.out);
   return t;
 }
 
 // The judged program on every test whose truth answered; JE on the others.
+// The first test runs alone: a program that cannot be started is found
+// there (its start_error set), and no other test is run.
 inline void run_tests(std::vector<test_result> &results,
                       const std::string &problem,
                       const std::vector<std::string> &command, const limits &l,
                       bool strict, int jobs, progress &shown) {
   shown.start("tests", results.size());
-  harness::for_each_index(
-      results.size(), jobs,
-      [&](std::size_t i) {
+  std::size_t first = 0;
+  for (; first < results.size() && !results[first].truth.answered; ++first)
+    results[first].result = {verdict::JE, results[first].truth.error};
+  auto one = [&](std::size_t i) {
         test_result &t = results[i];
         if (!t.truth.answered) {
           t.result = {verdict::JE, t.truth.error};
@@ -152,7 +167,15 @@ inline void run_tests(std::vector<test_result> &results,
         t.seconds = run.seconds;
         t.memory = run.memory;
         t.output = std::move(run.output);
-      },
+        t.start_error = std::move(run.start_error);
+  };
+  if (first == results.size()) return;
+  one(first);
+  shown.step();
+  if (!results[first].start_error.empty()) return;
+  std::size_t rest = results.size() - first - 1;
+  harness::for_each_index(
+      rest, jobs, [&](std::size_t i) { one(first + 1 + i); },
       [&] { shown.step(); });
 }
 

@@ -133,6 +133,20 @@ struct exposed {
   bool writable;
 };
 
+// Covers the folder `dir`, if there is one, with an empty read-only
+// folder, in which the paths of the folders in `back` below it are made.
+void cover(const std::string &dir, const std::vector<exposed> &back) {
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  if (mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+            "size=1m,mode=0755"))
+    setup_failed("hide");
+  for (const auto &e : back)
+    if (inside(e.path, dir)) make_path(e.path);
+  if (set_mount_attr(dir.c_str(), 0, MOUNT_ATTR_RDONLY, 0) != 0)
+    setup_failed("hide read-only");
+}
+
 // The file system view of the run; this process is PID 1 of its namespace.
 void set_up_mounts(const plan &p) {
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
@@ -152,24 +166,21 @@ void set_up_mounts(const plan &p) {
   if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC,
             nullptr))
     setup_failed("proc");
-  for (const auto &dir : p.hide) {
-    struct stat st {};
-    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    if (mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-              "size=1m,mode=0755"))
-      setup_failed("hide");
-    // What is shown again below the covered folder gets its path back.
-    for (const auto &e : back)
-      if (inside(e.path, dir)) make_path(e.path);
-    if (set_mount_attr(dir.c_str(), 0, MOUNT_ATTR_RDONLY, 0) != 0)
-      setup_failed("hide read-only");
-  }
+  for (const auto &dir : p.hide) cover(dir, back);
   for (const auto &e : back) {
     bool covered = false;
     for (const auto &dir : p.hide) covered = covered || inside(e.path, dir);
     if (covered || e.writable) bind_back(e.fd, e.path, e.writable);
     close(e.fd);
   }
+  // A hidden folder inside one shown again (the cache in a shown home) is
+  // covered once more.
+  for (const auto &dir : p.hide)
+    for (const auto &e : back)
+      if (inside(dir, e.path) && dir != e.path) {
+        cover(dir, {});
+        break;
+      }
 }
 
 // No capability in any set, none to gain: the program cannot remount,
