@@ -3,14 +3,14 @@
 //
 // Linux gives the main thread whatever stack the shell's limit says, and a
 // program cannot reserve more at link time, so the solver body runs on a
-// thread of its own whose stack is 256 MiB. The recursive tree walks (up to
-// 200005 levels) and the augmenting-path searches of the matchings rely on
-// it; the sink-group passes keep an explicit stack on the heap and the
-// superstring table is on the heap too, so neither needs it.
+// thread of its own whose stack is 256 MiB. Recursive walks as deep as the
+// input (up to 200005 levels) and recursive augmenting-path searches rely
+// on it; solvers that keep an explicit stack or a large table on the heap
+// do not need it, and run on it all the same.
 //
 // A run ends with _Exit once its output is flushed and checked: the
 // destructors of the large static tables would only touch every page of
-// them again (most of a tree solver's page faults), and nothing is left to
+// them again (most of the page faults of a solver with large tables), and nothing is left to
 // write.
 #pragma once
 

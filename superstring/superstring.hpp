@@ -5,6 +5,13 @@
 // The prefix function runs over "first, separator, second" where the
 // separator is a symbol that equals no character, so containment and
 // overlaps are right for words made of any bytes ('#' included).
+//
+// The subset table takes no huge-page advice. Advised onto transparent
+// huge pages (madvise), its first writes waited, on kernels whose defrag
+// setting compacts memory for advised regions, while the kernel compacted
+// memory to find them: a few runs of a series took several times the
+// median. Plain pages never wait so; where the platform can, they are
+// faulted in by the one call that maps the table.
 #pragma once
 
 #include <algorithm>
@@ -18,8 +25,24 @@
 #include <string>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#if defined(MAP_POPULATE) && defined(MAP_ANONYMOUS)
+#define SUPERSTRING_POPULATE 1
+#endif
+#endif
+
+// On x86-64 Linux, fill_best is built three times, for AVX2, for SSE4.1
+// (whose signed 32-bit minimum is one instruction, against four in SSE2)
+// and for any x86-64, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define SUPERSTRING_CLONES                                                     \
+  __attribute__((target_clones("avx2", "sse4.1", "default")))
+#endif
+#endif
+#ifndef SUPERSTRING_CLONES
+#define SUPERSTRING_CLONES
 #endif
 
 #include "superstring/limits.hpp"
@@ -116,40 +139,43 @@ add_costs(const std::vector<std::string> &words) {
   return addCost;
 }
 
-// Storage of a table of 32-bit entries, left unwritten. A large one is
-// aligned to 2 MiB and, on Linux, marked for transparent huge pages, so
-// that its first writes fault once per 2 MiB instead of once per 4 KiB
-// page.
+// Storage of a table of 32-bit entries, never advised onto huge pages.
+// Where the platform maps memory with MAP_POPULATE, the block is an
+// anonymous mapping whose pages the kernel faults in by the one call that
+// maps it; elsewhere it comes from the allocator, unwritten.
 class table_storage {
 public:
   explicit table_storage(std::size_t entries)
-      : data_(allocate(entries * sizeof(std::int32_t))) {}
-  ~table_storage() { std::free(data_); }
+      : bytes_(entries * sizeof(std::int32_t)), data_(allocate(bytes_)) {}
+  ~table_storage() { release(data_, bytes_); }
   table_storage(const table_storage &) = delete;
   table_storage &operator=(const table_storage &) = delete;
 
   std::int32_t *data() { return data_; }
 
 private:
-  static constexpr std::size_t huge_page = std::size_t{2} << 20;
-
   static std::int32_t *allocate(std::size_t bytes) {
-    void *block = nullptr;
-    if (bytes < huge_page) {
-      block = std::malloc(bytes);
-    } else {
-      // aligned_alloc wants a size that is a multiple of the alignment.
-      bytes = (bytes + huge_page - 1) / huge_page * huge_page;
-      block = std::aligned_alloc(huge_page, bytes);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-      // Only a hint: without huge pages the table works as well, slower.
-      if (block != nullptr) madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-    }
+#if defined(SUPERSTRING_POPULATE)
+    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#else
+    void *block = std::malloc(bytes);
     if (block == nullptr) throw std::bad_alloc();
+#endif
     return static_cast<std::int32_t *>(block);
   }
 
+  static void release(std::int32_t *data, std::size_t bytes) {
+#if defined(SUPERSTRING_POPULATE)
+    munmap(data, bytes);
+#else
+    (void)bytes;
+    std::free(data);
+#endif
+  }
+
+  std::size_t bytes_;
   std::int32_t *data_;
 };
 
@@ -193,8 +219,12 @@ inline vec4 load4(const std::int32_t *p) {
 
 inline vec4 min4(vec4 a, vec4 b) { return a < b ? a : b; }
 
-inline std::int32_t smaller(std::int32_t a, std::int32_t b) {
-  return a < b ? a : b;
+// The least lane of v: the lanewise minimum with the halves swapped, then
+// with the lanes of each half swapped.
+inline std::int32_t least_lane(vec4 v) {
+  v = min4(v, __builtin_shufflevector(v, v, 2, 3, 0, 1));
+  v = min4(v, __builtin_shufflevector(v, v, 1, 0, 3, 2));
+  return v[0];
 }
 
 // The least of value and cost[k] + before[k] over k < stride, stride being
@@ -206,20 +236,30 @@ inline std::int32_t smaller(std::int32_t a, std::int32_t b) {
 inline std::int32_t least_sum(const std::int32_t *cost,
                               const std::int32_t *before, std::size_t stride,
                               std::int32_t value) {
-  vec4 least = {value, value, value, value};
+  vec4 least = vec4{} + value;
   std::size_t k = 0;
   for (; k + 4 <= stride; k += 4)
     least = min4(least, load4(cost + k) + load4(before + k));
   if (k < stride)
     least = min4(least, load4(cost + stride - 4) + load4(before + stride - 4));
-  return smaller(smaller(least[0], least[1]), smaller(least[2], least[3]));
+  return least_lane(least);
+}
+
+// Sets the `stride` entries at row to no_string, stride being at least 4:
+// four at a time, the last four overlapping the ones before where stride
+// is not a multiple of four.
+inline void clear_row(std::int32_t *row, std::size_t stride) {
+  const vec4 none = vec4{} + no_string;
+  std::size_t k = 0;
+  for (; k + 4 <= stride; k += 4) std::memcpy(row + k, &none, sizeof none);
+  if (k < stride) std::memcpy(row + stride - 4, &none, sizeof none);
 }
 
 // Fills best for every mask in increasing order: best[j][mask] is the
 // least addCost[k][j] + best[k][mask without j] over the words k of mask,
 // starting from length(word j) for mask = {j} and from no_string for the
 // others. k = j never gives less (best[j][mask without j] is no_string).
-inline void fill_best(subset_table &best,
+SUPERSTRING_CLONES inline void fill_best(subset_table &best,
                       const std::vector<std::vector<std::int32_t>> &addCost,
                       const std::vector<std::string> &words) {
   const int n = static_cast<int>(words.size());
@@ -229,11 +269,11 @@ inline void fill_best(subset_table &best,
   std::vector<std::int32_t> into(static_cast<std::size_t>(n) * stride, 0);
   for (int j = 0; j < n; ++j)
     for (int k = 0; k < n; ++k) into[j * stride + k] = addCost[k][j];
-  std::fill_n(best.row(0), stride, no_string);
+  clear_row(best.row(0), stride);
   const std::uint32_t full = (1u << n) - 1;
   for (std::uint32_t mask = 1; mask <= full; ++mask) {
     std::int32_t *out = best.row(mask);
-    std::fill_n(out, stride, no_string);
+    clear_row(out, stride);
     for (std::uint32_t js = mask; js != 0; js &= js - 1) {
       const int j = std::countr_zero(js);
       const std::uint32_t prev = mask & ~(1u << j);

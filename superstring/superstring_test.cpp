@@ -100,4 +100,16 @@ TEST(Superstring, LeastSumSeesEveryEntryOfTheRow) {
     }
 }
 
+// Words that overlap nowhere: the answer is as long as their total.
+TEST(Superstring, WordsThatOverlapNowhereKeepTheirTotal) {
+  for (std::size_t total : {std::size_t{32767}, std::size_t{32768}}) {
+    const words w = {std::string(8000, 'a'), std::string(8000, 'b'),
+                     std::string(8000, 'c'), std::string(total - 24000, 'd')};
+    const std::string answer = superstring::shortest_superstring(w);
+    EXPECT_EQ(answer.size(), total);
+    for (const auto &word : w)
+      EXPECT_NE(answer.find(word), std::string::npos);
+  }
+}
+
 } // namespace

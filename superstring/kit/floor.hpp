@@ -21,8 +21,22 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#if defined(MAP_POPULATE) && defined(MAP_ANONYMOUS)
+#define FLOOR_POPULATE 1
+#endif
+#endif
+
+// The programme built for AVX2, SSE4.1 and any x86-64, as the solver's.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define FLOOR_CLONES                                                           \
+  __attribute__((target_clones("avx2", "sse4.1", "default")))
+#endif
+#endif
+#ifndef FLOOR_CLONES
+#define FLOOR_CLONES
 #endif
 
 namespace bench_floor {
@@ -73,22 +87,32 @@ inline void drop_contained(std::vector<word> &words) {
       }
 }
 
-// Uninitialised entries, on transparent huge pages when large.
+// Uninitialised 32-bit entries, without huge-page advice (it made the
+// first writes wait while the kernel compacted memory): an anonymous
+// mapping faulted in by the call that maps it where MAP_POPULATE exists,
+// as the solver's table is, else from the allocator.
 struct table {
-  explicit table(std::size_t entries) {
-    constexpr std::size_t huge = std::size_t{1} << 21;
-    const std::size_t bytes = (entries * 4 + huge - 1) / huge * huge;
-    data = static_cast<std::int32_t *>(entries * 4 < huge
-                                           ? std::malloc(entries * 4)
-                                           : std::aligned_alloc(huge, bytes));
-    if (data == nullptr) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (entries * 4 >= huge) madvise(data, bytes, MADV_HUGEPAGE);
+  explicit table(std::size_t entries) : bytes(entries * 4) {
+#if defined(FLOOR_POPULATE)
+    void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#else
+    void *block = std::malloc(bytes);
+    if (block == nullptr) throw std::bad_alloc();
+#endif
+    data = static_cast<std::int32_t *>(block);
+  }
+  ~table() {
+#if defined(FLOOR_POPULATE)
+    munmap(data, bytes);
+#else
+    std::free(data);
 #endif
   }
-  ~table() { std::free(data); }
   table(const table &) = delete;
   table &operator=(const table &) = delete;
+  std::size_t bytes;
   std::int32_t *data;
 };
 
@@ -98,6 +122,43 @@ inline v4 at4(const std::int32_t *p) {
   v4 v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+inline v4 least(v4 a, v4 b) { return a < b ? a : b; }
+
+// The least lane of m.
+inline std::int32_t lowest(v4 m) {
+  m = least(m, __builtin_shufflevector(m, m, 2, 3, 0, 1));
+  m = least(m, __builtin_shufflevector(m, m, 1, 0, 3, 2));
+  return m[0];
+}
+
+// The programme: b[mask * s + j] for every mask, in rows of s >= 4
+// entries, into[j * s + k] being the cost of word j after word k.
+FLOOR_CLONES inline void fill(std::int32_t *b, const std::int32_t *into,
+                              const std::vector<word> &w, std::size_t s) {
+  const std::size_t n = w.size();
+  const v4 no = v4{} + none;
+  auto clear = [&](std::int32_t *row) {
+    for (std::size_t k = 0; k + 4 <= s; k += 4)
+      std::memcpy(row + k, &no, sizeof no);
+    std::memcpy(row + s - 4, &no, sizeof no);
+  };
+  clear(b);
+  for (std::uint32_t mask = 1; mask < 1u << n; ++mask) {
+    std::int32_t *row = b + mask * s;
+    clear(row);
+    for (std::uint32_t js = mask; js != 0; js &= js - 1) {
+      const int j = std::countr_zero(js);
+      const std::uint32_t prev = mask & ~(1u << j);
+      const std::int32_t *c = into + j * s, *r = b + prev * s;
+      v4 m = v4{} + (prev ? none : std::int32_t(w[j].size()));
+      for (std::size_t k = 0; k + 4 <= s; k += 4)
+        m = least(m, at4(c + k) + at4(r + k));
+      m = least(m, at4(c + s - 4) + at4(r + s - 4));
+      row[j] = lowest(m);
+    }
+  }
 }
 
 // One shortest superstring of words, none inside another.
@@ -111,23 +172,7 @@ inline std::string order_words(const std::vector<word> &w) {
             static_cast<std::int32_t>(w[j].size() - match(w[j], w[k], false));
   table best(s << n);
   std::int32_t *b = best.data;
-  for (std::size_t k = 0; k < s; ++k) b[k] = none;
-  for (std::uint32_t mask = 1; mask < 1u << n; ++mask) {
-    std::int32_t *row = b + mask * s;
-    for (std::size_t k = 0; k < s; ++k) row[k] = none;
-    for (std::uint32_t js = mask; js != 0; js &= js - 1) {
-      const int j = std::countr_zero(js);
-      const std::uint32_t prev = mask & ~(1u << j);
-      const std::int32_t *c = &into[j * s], *r = b + prev * s;
-      const std::int32_t v = prev ? none : std::int32_t(w[j].size());
-      v4 m = {v, v, v, v};
-      for (std::size_t k = 0; k + 4 <= s; k += 4)
-        m = m < at4(c + k) + at4(r + k) ? m : at4(c + k) + at4(r + k);
-      const v4 t = at4(c + s - 4) + at4(r + s - 4);
-      m = m < t ? m : t;
-      row[j] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
-    }
-  }
+  fill(b, into.data(), w, s);
   // The last word: the lowest index among the minima; each word before it
   // the highest index that reaches the entry.
   const std::uint32_t full = (1u << n) - 1;

@@ -29,7 +29,7 @@ struct export_error : std::runtime_error {
 };
 
 // The package folder of a problem: its name's lower-case letters and
-// digits ("removal_walk" -> "removalwalk").
+// digits ("move_a" -> "movea").
 std::string package_folder_name(const std::string &problem);
 
 // A name-based UUID (version 5, SHA-1, in the URL namespace) of `name`:

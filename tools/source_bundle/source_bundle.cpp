@@ -52,7 +52,7 @@ bool pragma_once(std::string_view line) {
   return rest->find_first_not_of(" \t", 4) == std::string_view::npos;
 }
 
-// The folder of a path relative to the root, with its slash ("trees/").
+// The folder of a path relative to the root, with its slash ("dir/").
 std::string folder_of(const std::string &file) {
   const auto slash = file.rfind('/');
   return slash == std::string::npos ? "" : file.substr(0, slash + 1);
