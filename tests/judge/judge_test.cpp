@@ -111,6 +111,18 @@ const std::vector<fixture_case> &fixture_cases() {
        1,
        "removal_walk: OLE on sample/",
        ""},
+      {"FloodsStandardError",
+       {"removal_walk", "--groups", "sample"},
+       {"sh", script("error_flood.sh"), fixture("fenwick_walk")},
+       0,
+       "removal_walk: AC, ",
+       ""},
+      {"LeavesADetachedSpinner",
+       {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("detached_spinner.sh"), fixture("fenwick_walk")},
+       1,
+       "removal_walk: TLE on sample/",
+       "CPU time"},
       {"WritesStandardError",
        {"removal_walk", "--groups", "sample,fixed"},
        {"sh", script("noisy.sh"), fixture("fenwick_walk")},
@@ -226,6 +238,91 @@ TEST(Judge, NoProcessOutlivesItsTest) {
                   script("outliving.sh"), fixture("fenwick_walk"), token});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_TRUE(ends_soon(token)) << "the wrapper's child still runs";
+}
+
+bool has_python();
+
+// A detached child (double fork, setsid), holding standard output or not,
+// is killed when the program ends, and the tests do not wait for it.
+TEST(Judge, ADetachedChildEndsWithItsRun) {
+  for (const char *held : {"held", "closed"}) {
+    std::string token = fresh_token(std::string("escaper-") + held);
+    auto r = judge({"removal_walk", "--groups", "sample,fixed", "--time-limit",
+                    "10", "--", "sh", script("setsid_escaper.sh"),
+                    fixture("fenwick_walk"), token, held});
+    EXPECT_EQ(r.status, 0) << held << r.out << r.err;
+    EXPECT_LT(r.seconds, 15) << held << ": the tests waited for the child";
+    EXPECT_TRUE(ends_soon(token)) << held << ": the detached child still runs";
+  }
+}
+
+// A program that rewrites the cache's entries cannot reach them: it stays
+// WA on its second run, and the truth's answers stay right.
+TEST(Judge, ACachePoisonerStaysWrong) {
+  std::string cache = work + "/poisoned-cache";
+  std::filesystem::remove_all(cache);
+  auto run = [&](std::vector<std::string> command) {
+    std::vector<std::string> args = {bin + "/judge", "removal_walk",
+                                     "--groups",     "sample,fixed",
+                                     "--cache",      cache,
+                                     "--"};
+    args.insert(args.end(), command.begin(), command.end());
+    return harness::run_program(args, "", 300);
+  };
+  for (int i = 0; i < 2; ++i) {
+    auto r = run({"sh", script("poisoner.sh"), cache});
+    EXPECT_EQ(r.status, 1) << "run " << i << r.out << r.err;
+    EXPECT_EQ(closing_line(r.out).rfind("removal_walk: WA on ", 0), 0u)
+        << r.out;
+  }
+  auto right = run({fixture("fenwick_walk")});
+  EXPECT_EQ(right.status, 0) << right.out << right.err;
+}
+
+// A program that cannot be started is a usage error with its reason, found
+// at the first test.
+TEST(Judge, AProgramThatCannotStartIsExitTwo) {
+  auto r = judge({"removal_walk", "--", script("bad_interpreter")});
+  EXPECT_EQ(r.status, 2) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("could not start " + script("bad_interpreter") +
+                       ": Exec format error"),
+            std::string::npos)
+      << r.err;
+}
+
+// A report, a JUnit file or a saved test that cannot be written is exit 2;
+// an unusable --save or --junit target is found before the first test.
+TEST(Judge, AFailedWriteIsExitTwo) {
+  auto full = harness::run_program(
+      {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full", bin + "/judge",
+       "removal_walk", "--groups", "sample", "--cache", work + "/cache", "--",
+       fixture("fenwick_walk")},
+      "", 300);
+  EXPECT_EQ(full.status, 2) << full.err;
+  EXPECT_NE(full.err.find("cannot write the report"), std::string::npos)
+      << full.err;
+  for (const char *option : {"--save", "--junit"}) {
+    auto r = judge({"removal_walk", "--groups", "sample", option,
+                    "/proc/no-such-folder/x", "--", fixture("fenwick_walk")});
+    EXPECT_EQ(r.status, 2) << option << r.out << r.err;
+    EXPECT_EQ(r.out, "") << option;
+    EXPECT_NE(r.err.find(option), std::string::npos) << option << r.err;
+  }
+}
+
+// U+FFFE in an answer leaves the JUnit file well-formed.
+TEST(Judge, AnyAnswerGivesWellFormedJUnit) {
+  std::string junit = work + "/noncharacter.xml";
+  auto r = judge({"trees", "--groups", "sample", "--junit", junit, "--", "sh",
+                  script("noncharacter.sh")});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  if (!has_python()) GTEST_SKIP() << "python3 is needed to parse the report";
+  auto xml = harness::run_program(
+      {"python3", "-c",
+       "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", junit},
+      "", 60);
+  EXPECT_EQ(xml.status, 0) << xml.err << read_file(junit);
 }
 
 // Ctrl-C (SIGINT), Ctrl-\\ (SIGQUIT) and a hang-up stop the judge and the
