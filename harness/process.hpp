@@ -28,6 +28,12 @@
 //   (memory_limit).
 // - address_space_bytes: RLIMIT_AS in the child; what a failed allocation
 //   does there is the child's affair.
+// - sandbox: the run goes in that sandbox (harness/sandbox.hpp): its init
+//   is the child, the program's end and exact figures come from the init's
+//   report, the polls walk the init's process tree instead of /proc's
+//   every process, and RLIMIT_FSIZE caps the files written.
+// - error_bytes: standard error keeps that many bytes and drops the rest,
+//   never a limit (err_cut).
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
 // 100 ms otherwise. wait4 adds the child's own figures, with those of the
 // children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
