@@ -1,15 +1,26 @@
 // Method floors of the ship counters: the least each method costs, written
 // as a lean loop without the solvers' framework (no checked reading, no
-// fixed global tables, no state lists), so that a solver's time divided by
-// its floor's shows what its own structure adds to the method.
+// fixed global tables, no streams), so that a solver's time divided by its
+// floor's shows what its own code adds to the method. Each floor keeps its
+// method's table layout (with the solver's capacities: a stride of 2314
+// numbers instead of 2400 makes ship_count's additions nearly twice as
+// slow), loop order and work.
 //
 //   fleet_count_floor: the sweep over the columns, state = column profile
 //     and ships placed so far; each profile's whole-column fillings are
 //     enumerated once and applied to the box of ship numbers they leave
 //     room for.
-//   ship_count_floor: the sweep cell by cell over the reachable profile
-//     masks of each row, successors numbered once per mask, ship numbers
-//     innermost and contiguous.
+//   ship_count_floor: ship_count's cell sweep: successor numbers found
+//     once per (row, mask) before the sweep, counts indexed (layer, row,
+//     a, b, d, number), each transition an addition over every (a, b, d)
+//     of its range, zero counts included; positions given no count are
+//     passed over and a row's counts cleared after its sweep.
+//   ship_lookup_floor, ship_lookup_field_floor: the look-up sweep of
+//     ship_count_2 and ship_count_3: counts indexed (layer, a, b, d, row,
+//     number), the (a, b, d) outermost, nonzero counts zeroed as read,
+//     each successor's number looked up in the flat numbering at every
+//     transition; the field part of a placement test is a permission read
+//     (ship_count_2) or reads the field's cells (ship_count_3).
 //
 // Each takes the whole input text ("W H row... Q1 Q2 Q3", valid for the
 // solver it stands for) and returns what that solver prints: the count
@@ -24,6 +35,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ships/limits.hpp"
 
 namespace bench_floor {
 namespace ships_detail {
@@ -205,125 +218,293 @@ inline bool start_ok(std::uint32_t m, int i, int len) { // a ship of len rows
   return el(m, i + len) <= 1;
 }
 
-// The successors of mask m at row i: (mask, rows advanced, ship size or 0).
-struct step {
-  std::uint32_t mask;
-  int rows, size;
-};
-inline int steps(std::uint32_t m, int i, step out[6]) {
-  int n = 0;
+// The transitions of a mask, in this order: the advance, then the
+// placements of size 1, 2 right, 3 right, 2 down, 3 down.
+enum kind { advance, put1, put2r, put3r, put2d, put3d, kinds };
+constexpr int rows_of[kinds] = {1, 1, 1, 1, 2, 3};
+constexpr int size_of[kinds] = {0, 1, 2, 3, 2, 3};
+constexpr std::uint32_t put[kinds] = {0, 1, 2, 3, 5, 21}; // element bits
+
+// The successor of mask m at row i by transition k, where it applies.
+inline bool successor(std::uint32_t m, int i, int k, std::uint32_t &next) {
   const std::uint32_t e = el(m, i);
-  out[n++] = {e >= 2 ? m - (1u << (2 * i)) : m & ~(3u << (2 * i)), 1, 0};
-  if (start_ok(m, i, 1)) {
-    for (std::uint32_t len = 1; len <= 3; ++len)
-      out[n++] = {m | len << (2 * i), 1, int(len)};
-    if (start_ok(m, i, 2)) out[n++] = {m | 5u << (2 * i), 2, 2};
-    if (start_ok(m, i, 3)) out[n++] = {m | 21u << (2 * i), 3, 3};
+  if (k == advance) {
+    next = e >= 2 ? m - (1u << (2 * i)) : m & ~(3u << (2 * i));
+    return true;
   }
-  return n;
+  const int len = k == put2d ? 2 : k == put3d ? 3 : 1;
+  if (!start_ok(m, i, len)) return false;
+  next = m | put[k] << (2 * i);
+  return true;
+}
+
+// The (row, mask) pairs the sweep reaches on a field of h rows, listed per
+// row in ascending order and numbered in one flat table at (row << 16) |
+// mask (-1 where not listed): the solvers' enumeration.
+struct cell_states {
+  std::vector<std::vector<std::uint32_t>> masks;
+  std::vector<std::int32_t> id;
+};
+
+inline cell_states enumerate(int h) {
+  cell_states s;
+  std::vector<char> seen(std::size_t(h) << 16);
+  std::vector<std::pair<int, std::uint32_t>> todo{{0, 0}};
+  seen[0] = 1;
+  while (!todo.empty()) {
+    auto [i, m] = todo.back();
+    todo.pop_back();
+    for (int k = 0; k < kinds; ++k) {
+      std::uint32_t next;
+      if (!successor(m, i, k, next)) continue;
+      const std::size_t at = std::size_t((i + rows_of[k]) % h) << 16 | next;
+      if (!seen[at]) seen[at] = 1, todo.push_back({(i + rows_of[k]) % h, next});
+    }
+  }
+  s.masks.resize(h);
+  s.id.assign(seen.size(), -1);
+  for (std::size_t at = 0; at < seen.size(); ++at)
+    if (seen[at]) {
+      auto &list = s.masks[at >> 16];
+      s.id[at] = std::int32_t(list.size());
+      list.push_back(std::uint32_t(at & 0xffff));
+    }
+  return s;
+}
+
+// Cell codes: 0 open, 1 forbidden, 2 required.
+inline int code(const field &f, int r, int c) {
+  const char ch = f.rows[r][c];
+  return ch == '.' ? 0 : ch == 'o' ? 1 : 2;
+}
+
+// Bit k set where the field lets transition k start at (r, c): a ship's
+// cells open or required and inside the field; the advance always.
+inline unsigned field_moves(const field &f, int r, int c) {
+  const int w = int(f.w), h = f.h;
+  auto holds = [&](int rr, int cc) { return code(f, rr, cc) != 1; };
+  unsigned moves = 1u << advance;
+  if (!holds(r, c)) return moves;
+  moves |= 1u << put1;
+  if (c + 1 < w && holds(r, c + 1)) {
+    moves |= 1u << put2r;
+    if (c + 2 < w && holds(r, c + 2)) moves |= 1u << put3r;
+  }
+  if (r + 1 < h && holds(r + 1, c)) {
+    moves |= 1u << put2d;
+    if (r + 2 < h && holds(r + 2, c)) moves |= 1u << put3d;
+  }
+  return moves;
+}
+
+// Whether the advance of element e may pass a cell of code `cell`: a free
+// cell stays empty unless required, a running ship covers it unless
+// forbidden.
+inline bool advance_ok(std::uint32_t e, int cell) {
+  return e <= 1 ? cell != 2 : cell != 1;
+}
+
+// The extents of the ship numbers (a, b, d): 0 .. q.
+struct extents {
+  int A, B, D;
+  std::size_t at(int a, int b, int d) const {
+    return std::size_t((a * B + b) * D + d);
+  }
+};
+
+// The (a, b, d) a transition adding ships (da, db, dd) takes: the
+// offsets of their number-0 counts, and how far the new ships move a count.
+struct spread_range {
+  std::vector<std::size_t> from;
+  std::size_t shift;
+};
+
+inline spread_range make_range(extents x, std::size_t S, const int *q, int da,
+                               int db, int dd) {
+  spread_range r{{}, x.at(da, db, dd) * S};
+  for (int a = 0; a + da <= q[0]; ++a)
+    for (int b = 0; b + db <= q[1]; ++b)
+      for (int d = 0; d + dd <= q[2]; ++d) r.from.push_back(x.at(a, b, d) * S);
+  return r;
+}
+
+// Adds the counts at `from` to those at `to` over the range. Source and
+// target never overlap, so four sums are formed before any is stored.
+inline void spread(const std::uint32_t *from, std::uint32_t *to,
+                   const spread_range &r) {
+  to += r.shift;
+  const std::size_t *o = r.from.data();
+  const std::size_t n = r.from.size();
+  auto sum = [](std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a + b;
+    return t >= mod ? t - mod : t;
+  };
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const std::uint32_t x0 = sum(to[o[j]], from[o[j]]),
+                        x1 = sum(to[o[j + 1]], from[o[j + 1]]),
+                        x2 = sum(to[o[j + 2]], from[o[j + 2]]),
+                        x3 = sum(to[o[j + 3]], from[o[j + 3]]);
+    to[o[j]] = x0, to[o[j + 1]] = x1, to[o[j + 2]] = x2, to[o[j + 3]] = x3;
+  }
+  for (; j < n; ++j) add_to(to[o[j]], from[o[j]]);
 }
 
 } // namespace ships_detail
 
+// ship_count's method: successor numbers per (row, position) found once
+// before the sweep; counts indexed (layer, row, a, b, d, number), each
+// transition an addition over every (a, b, d) of its range with fixed
+// source and target numbers, zero counts included; a position given no
+// count is passed over, and a row's counts are cleared after its sweep.
 inline std::string ship_count_floor(const std::string &input) {
   using namespace ships_detail;
   const field f = read(input);
   const int h = f.h, w = int(f.w);
-  // Reachable (row, mask) pairs, numbered per row in ascending order.
-  std::vector<std::vector<char>> seen(h, std::vector<char>(1 << 16));
-  std::vector<std::pair<int, std::uint32_t>> todo{{0, 0}};
-  seen[0][0] = 1;
-  while (!todo.empty()) {
-    auto [i, m] = todo.back();
-    todo.pop_back();
-    step s[6];
-    for (int j = 0, n = steps(m, i, s); j < n; ++j) {
-      const int r = (i + s[j].rows) % h;
-      if (!seen[r][s[j].mask])
-        seen[r][s[j].mask] = 1, todo.push_back({r, s[j].mask});
-    }
-  }
-  std::vector<std::vector<std::uint32_t>> masks(h);
-  std::vector<std::vector<int>> id(h, std::vector<int>(1 << 16, -1));
-  for (int r = 0; r < h; ++r)
-    for (std::uint32_t m = 0; m < (1u << 16); ++m)
-      if (seen[r][m]) id[r][m] = int(masks[r].size()), masks[r].push_back(m);
-  // Successor numbers per (row, position): kind 0 empty/advance, then the
-  // placements size 1, 2 right, 3 right, 2 down, 3 down.
-  struct move {
-    int to, rows, size, kind;
-  };
-  std::vector<std::vector<std::vector<move>>> moves(h);
+  const cell_states st = enumerate(h);
+  const std::size_t S = ::ships::indexed_id_capacity;
+  const extents x{::ships::max_quota[0] + 1, ::ships::max_quota[1] + 1,
+                  ::ships::max_quota[2] + 1};
+  const std::size_t row_size = x.at(x.A, 0, 0) * S;
+  std::vector<std::int32_t> next(std::size_t(h) * S * kinds, -1);
   for (int i = 0; i < h; ++i)
-    for (std::uint32_t m : masks[i]) {
-      step s[6];
-      std::vector<move> list;
-      for (int j = 0, n = steps(m, i, s); j < n; ++j)
-        list.push_back(
-            {id[(i + s[j].rows) % h][s[j].mask], s[j].rows, s[j].size, j});
-      moves[i].push_back(list);
-    }
-  std::size_t longest = 0;
-  for (auto &l : masks) longest = std::max(longest, l.size());
-  // counts[layer][row][position][(a, b, d)], ship numbers contiguous.
-  const std::size_t row_size = longest * boxes;
+    for (std::size_t k = 0; k < st.masks[i].size(); ++k)
+      for (int t = 0; t < kinds; ++t) {
+        std::uint32_t m;
+        if (successor(st.masks[i][k], i, t, m))
+          next[(i * S + k) * kinds + t] =
+              st.id[std::size_t((i + rows_of[t]) % h) << 16 | m];
+      }
+  const spread_range range[4] = {
+      make_range(x, S, f.q, 0, 0, 0), make_range(x, S, f.q, 1, 0, 0),
+      make_range(x, S, f.q, 0, 1, 0), make_range(x, S, f.q, 0, 0, 1)};
   std::vector<std::uint32_t> counts(2 * h * row_size);
-  std::vector<char> live(2 * h * longest);
-  auto at = [&](int layer, int row) { return (layer * h + row) * row_size; };
-  auto live_at = [&](int layer, int row) {
-    return (layer * h + row) * longest;
-  };
-  counts[at(0, 0)] = 1;
-  live[live_at(0, 0)] = 1;
-  auto code = [&](int r, int c) {
-    const char ch = f.rows[r][c];
-    return ch == '.' ? 0 : ch == 'o' ? 1 : 2;
-  };
-  // The rows (a, b) with room for da and db more ships within the quotas;
-  // counts of d above its quota are carried along in their lanes but never
-  // reach the answer.
-  std::uint32_t room[2][2] = {};
-  for (int da = 0; da < 2; ++da)
-    for (int db = 0; db < 2; ++db)
-      for (int a = 0; a + da <= f.q[0]; ++a)
-        for (int b = 0; b + db <= f.q[1]; ++b)
-          room[da][db] |= 1u << (a * K2 + b);
+  std::vector<char> live(2 * h * S);
+  counts[0] = 1;
+  live[0] = 1;
   for (int c = 0; c < w; ++c) {
-    const int cur = c & 1, nxt = cur ^ 1;
+    const int cur = c & 1;
     for (int i = 0; i < h; ++i) {
-      const int cell = code(i, c);
-      const bool right2 = cell != 1 && c + 1 < w && code(i, c + 1) != 1;
-      const bool right3 = right2 && c + 2 < w && code(i, c + 2) != 1;
-      const bool down2 = cell != 1 && i + 1 < h && code(i + 1, c) != 1;
-      const bool down3 = down2 && i + 2 < h && code(i + 2, c) != 1;
-      const bool allowed[6] = {true, cell != 1, right2, right3, down2, down3};
-      const std::uint32_t *from = &counts[at(cur, i)];
-      for (std::size_t k = 0; k < masks[i].size(); ++k) {
-        if (!live[live_at(cur, i) + k]) continue;
-        const std::uint32_t e = el(masks[i][k], i);
-        for (const move &mv : moves[i][k]) {
-          if (!allowed[mv.kind]) continue;
-          if (mv.kind == 0 && (e <= 1 ? cell == 2 : cell == 1)) continue;
-          const int layer = i + mv.rows == h ? nxt : cur;
-          const int row = (i + mv.rows) % h;
-          live[live_at(layer, row) + mv.to] = 1;
-          const int da = mv.size == 1, db = mv.size == 2, dd = mv.size == 3;
-          add_box(from + k * boxes,
-                  &counts[at(layer, row) + std::size_t(mv.to) * boxes],
-                  room[da][db], da, db, dd);
+      const int cell = code(f, i, c);
+      const unsigned allowed = field_moves(f, i, c);
+      const std::uint32_t *from = &counts[(cur * h + i) * row_size];
+      const std::size_t n = st.masks[i].size();
+      for (std::size_t k = 0; k < n; ++k) {
+        if (!live[(cur * h + i) * S + k]) continue;
+        const std::uint32_t e = el(st.masks[i][k], i);
+        for (int t = 0; t < kinds; ++t) {
+          const std::int32_t to = next[(i * S + k) * kinds + t];
+          if (to < 0 || !(allowed >> t & 1)) continue;
+          if (t == advance ? !advance_ok(e, cell) : e != 0) continue;
+          const int s = rows_of[t], layer = i + s == h ? cur ^ 1 : cur;
+          const std::size_t row = std::size_t(layer * h + (i + s) % h);
+          live[row * S + to] = 1;
+          spread(from + k, &counts[row * row_size + to], range[size_of[t]]);
         }
       }
-      std::fill_n(&counts[at(cur, i)], masks[i].size() * boxes, 0u);
-      std::fill_n(&live[live_at(cur, i)], masks[i].size(), 0);
+      std::uint32_t *spent = &counts[(cur * h + i) * row_size];
+      for (const std::size_t at : range[0].from) std::fill_n(spent + at, n, 0u);
+      std::fill_n(&live[(cur * h + i) * S], n, 0);
     }
   }
   std::uint32_t sum = 0;
-  const std::size_t final_row = at(w & 1, 0);
-  for (std::size_t k = 0; k < masks[0].size(); ++k)
-    add_to(
-        sum,
-        counts[final_row + k * boxes + (f.q[0] * K2 + f.q[1]) * K3 + f.q[2]]);
+  const std::uint32_t *last = &counts[std::size_t(w & 1) * h * row_size +
+                                      x.at(f.q[0], f.q[1], f.q[2]) * S];
+  for (std::size_t k = 0; k < st.masks[0].size(); ++k) add_to(sum, last[k]);
   return std::to_string(sum) + "\n";
+}
+
+namespace ships_detail {
+
+// The look-up sweep of ship_count_2 and ship_count_3: counts indexed
+// (layer, a, b, d, row, number); per row the (a, b, d) outermost, then
+// the numbers; each nonzero count is zeroed as it is read and handed to
+// the successors of its transitions, each successor's number looked up in
+// the flat numbering at that transition. With `tables` the field's part of
+// a placement test is one permission read per cell (ship_count_2),
+// without it the test reads the field's cells (ship_count_3).
+template <bool tables> std::string lookup_floor(const std::string &input) {
+  const field f = read(input);
+  const int h = f.h, w = int(f.w);
+  const cell_states st = enumerate(h);
+  const std::size_t S = ::ships::lookup_id_capacity;
+  const extents x{::ships::max_quota[0] + 1, ::ships::max_quota[1] + 1,
+                  ::ships::max_quota[2] + 1};
+  std::vector<unsigned> permit(tables ? std::size_t(h) * w : 0);
+  for (int r = 0; tables && r < h; ++r)
+    for (int c = 0; c < w; ++c) permit[r * w + c] = field_moves(f, r, c);
+  std::vector<std::uint32_t> counts(2 * x.at(x.A, 0, 0) * h * S);
+  auto slots = [&](int layer, std::size_t abd, int row) {
+    return ((layer * x.at(x.A, 0, 0) + abd) * h + row) * S;
+  };
+  counts[0] = 1;
+  for (int c = 0; c < w; ++c) {
+    const int cur = c & 1;
+    for (int i = 0; i < h; ++i) {
+      const int cell = code(f, i, c);
+      const unsigned field_ok = tables ? permit[i * w + c] : 0;
+      const std::uint32_t keep = ~(3u << (2 * i));
+      const std::vector<std::uint32_t> &masks = st.masks[i];
+      for (int a = 0; a <= f.q[0]; ++a)
+        for (int b = 0; b <= f.q[1]; ++b)
+          for (int d = 0; d <= f.q[2]; ++d) {
+            // Where each transition of (a, b, d) goes: the target counts
+            // and the key of their numbering; the quotas bar the rest.
+            std::uint32_t *to[kinds];
+            std::size_t key[kinds];
+            unsigned quota = 1u << advance;
+            for (int t = 0; t < kinds; ++t) {
+              const int na = a + (size_of[t] == 1), nb = b + (size_of[t] == 2),
+                        nd = d + (size_of[t] == 3);
+              const int s = rows_of[t], row = (i + s) % h;
+              key[t] = std::size_t(row) << 16;
+              to[t] = nullptr;
+              if (na > f.q[0] || nb > f.q[1] || nd > f.q[2]) continue;
+              quota |= 1u << t;
+              const int layer = i + s == h ? cur ^ 1 : cur;
+              to[t] = &counts[slots(layer, x.at(na, nb, nd), row)];
+            }
+            std::uint32_t *from = &counts[slots(cur, x.at(a, b, d), i)];
+            for (std::size_t k = 0; k < masks.size(); ++k) {
+              const std::uint32_t v = from[k];
+              if (v == 0) continue;
+              from[k] = 0;
+              const std::uint32_t m = masks[k], e = el(m, i);
+              if (advance_ok(e, cell)) {
+                const std::uint32_t n = (m & keep) | (e >= 2 ? e - 1 : 0)
+                                                         << (2 * i);
+                add_to(to[advance][st.id[key[advance] | n]], v);
+              }
+              if (e != 0 || !start_ok(m, i, 1)) continue;
+              unsigned fits =
+                  quota & (tables ? field_ok : field_moves(f, i, c));
+              if (!start_ok(m, i, 2))
+                fits &= ~(1u << put2d | 1u << put3d);
+              else if (!start_ok(m, i, 3))
+                fits &= ~(1u << put3d);
+              for (fits &= ~1u; fits != 0; fits &= fits - 1) {
+                const int t = __builtin_ctz(fits);
+                add_to(to[t][st.id[key[t] | (m | put[t] << (2 * i))]], v);
+              }
+            }
+          }
+    }
+  }
+  std::uint32_t sum = 0;
+  const std::uint32_t *last =
+      &counts[slots(w & 1, x.at(f.q[0], f.q[1], f.q[2]), 0)];
+  for (std::size_t k = 0; k < st.masks[0].size(); ++k) add_to(sum, last[k]);
+  return std::to_string(sum) + "\n";
+}
+
+} // namespace ships_detail
+
+inline std::string ship_lookup_floor(const std::string &input) {
+  return ships_detail::lookup_floor<true>(input);
+}
+
+inline std::string ship_lookup_field_floor(const std::string &input) {
+  return ships_detail::lookup_floor<false>(input);
 }
 
 } // namespace bench_floor
@@ -344,8 +525,8 @@ template <class Method>
 inline constexpr std::array<Method, 4> methods{{
     {"fleet_count", "fleet_count_floor", fleet_count_floor},
     {"ship_count", "ship_count_floor", ship_count_floor},
-    {"ship_count_2", "ship_count_floor", ship_count_floor},
-    {"ship_count_3", "ship_count_floor", ship_count_floor},
+    {"ship_count_2", "ship_lookup_floor", ship_lookup_floor},
+    {"ship_count_3", "ship_lookup_field_floor", ship_lookup_field_floor},
 }};
 
 } // namespace bench_floor::ships
