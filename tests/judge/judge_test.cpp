@@ -111,6 +111,13 @@ const std::vector<fixture_case> &fixture_cases() {
        1,
        "removal_walk: OLE on sample/",
        ""},
+      {"ThrowsOutOfRange",
+       {"removal_walk", "--groups", "sample"},
+       {"sh", script("throws.sh")},
+       1,
+       "removal_walk: RTE on sample/",
+       "      terminate called after throwing an instance of "
+       "'std::out_of_range'\n"},
       {"FloodsStandardError",
        {"removal_walk", "--groups", "sample"},
        {"sh", script("error_flood.sh"), fixture("fenwick_walk")},
@@ -482,6 +489,9 @@ TEST(Judge, UsageErrorsExitWithTwo) {
       {{"removal_walk", "--only", "random/none", "--", walk}, "no test named"},
       {{"removal_walk", "--", work + "/no-such-program"}, "cannot run"},
       {{"removal_walk", "--strict=1", "--", walk}, "takes no value"},
+      {{"removal_walk", "--bogus", "--", walk}, "unknown option --bogus"},
+      {{"removal_walk", "--time-limit", "0x", "--", walk},
+       "above 0 and at most 1000x, not '0x'"},
   };
   for (const auto &[args, message] : cases) {
     auto r = harness::run_program(
@@ -495,6 +505,30 @@ TEST(Judge, UsageErrorsExitWithTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }
+}
+
+// --list PROBLEM names every test with its description; an unknown word
+// after --list is refused.
+TEST(Judge, ListsTheTestsOfAProblem) {
+  auto r = harness::run_program(
+      {bin + "/judge", "--list", "removal_walk", "--groups", "sample,fixed"},
+      "", 60);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("sample/1  ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nfixed/"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("random/"), std::string::npos) << r.out;
+  auto extra = harness::run_program({bin + "/judge", "--list", "extra"}, "", 60);
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_NE(extra.err.find("unknown problem 'extra'"), std::string::npos);
+}
+
+// --only reports the group of its test alone, not the others as passed.
+TEST(Judge, OnlyReportsTheGroupItRan) {
+  auto r = judge({"removal_walk", "--only", "sample/1", "--",
+                  fixture("fenwick_walk")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("sample: AC, passed 1 of 1"), std::string::npos);
+  EXPECT_EQ(r.out.find("fixed:"), std::string::npos) << r.out;
 }
 
 TEST(Judge, ListsEveryProblemWithItsGroups) {

@@ -128,11 +128,24 @@ judge::limits resolve_limits(const judge::options &opt,
     return l;
   }
   double slowest = 0;
-  for (const auto &t : results)
+  std::size_t answered = 0;
+  for (const auto &t : results) {
     slowest = std::max(slowest, t.truth.cpu_seconds);
+    answered += t.truth.answered;
+  }
   l.time_seconds = std::max(1.0, std::ceil(opt.time_value * slowest));
-  l.time_rule = opt.time_text + " the truth's slowest " +
-                judge::seconds_text(slowest) + ", rounded up";
+  // A truth that did not answer gives no time: the rule says on what the
+  // limit stands.
+  if (answered == 0)
+    l.time_rule = "at least 1 s: the truth answered no test";
+  else
+    l.time_rule = opt.time_text + " the truth's slowest " +
+                  judge::seconds_text(slowest) + ", rounded up" +
+                  (answered < results.size()
+                       ? ", over the " + std::to_string(answered) + " of " +
+                             std::to_string(results.size()) +
+                             " tests it answered"
+                       : "");
   return l;
 }
 
@@ -238,6 +251,15 @@ void check_targets(const judge::options &opt) {
   }
 }
 
+// --list PROBLEM: every test of the chosen groups by name, with its
+// description.
+int list_tests(const judge::options &opt) {
+  auto as = judged_as(opt);
+  for (const auto &t : collect_tests(opt, as.family))
+    std::printf("%s  %s\n", t.name.c_str(), t.description.c_str());
+  return 0;
+}
+
 int judge_program(const judge::options &opt) {
   auto as = judged_as(opt); // checks the problem's name first
   const harness::problem &p = *harness::find_problem(opt.problem);
@@ -255,7 +277,7 @@ int judge_program(const judge::options &opt) {
   judge::judged j;
   j.problem = opt.problem;
   j.truth = truth;
-  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}, {}});
+  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}, {}, {}});
   judge::progress shown(opt.problem);
   if (truth.identity.empty())
     for (auto &t : j.results)
@@ -273,7 +295,9 @@ int judge_program(const judge::options &opt) {
       return 2;
     }
   for (const auto &g : opt.groups)
-    j.groups.push_back(judge::summarize(g, j.results));
+    if (auto summary = judge::summarize(g, j.results);
+        summary.total > 0 || opt.only.empty())
+      j.groups.push_back(summary); // --only: the group of that test alone
   j.total = judge::summarize("all", j.results);
   if (const auto *failing = judge::first_random_failure(j.results);
       failing && opt.shrink) {
@@ -397,6 +421,7 @@ int main(int argc, char **argv) {
       std::cout << judge::usage_text;
       return 0;
     }
+    if (opt.list && !opt.problem.empty()) return list_tests(opt);
     if (opt.list) {
       list_problems();
       return 0;

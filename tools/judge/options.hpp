@@ -69,7 +69,7 @@ inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
     "       judge --export DIR [--problems P,P...] [--jobs N]\n"
     "       judge --check-package DIR [--jobs N]\n"
-    "       judge --list | --help\n"
+    "       judge --list [PROBLEM [--groups G,G...]] | --help\n"
     "Runs COMMAND (one input on standard input, the answer on standard\n"
     "output) on the tests of PROBLEM and judges every answer against the\n"
     "problem's truth solver.\n"
@@ -100,7 +100,8 @@ inline const char *usage_text =
     "  --writable DIR      a folder the judged program may write (the file\n"
     "                      system is otherwise read-only but for /tmp)\n"
     "  --require-sandbox   refuse to judge where the sandbox cannot be made\n"
-    "  --list              the problems, their groups and test counts\n"
+    "  --list              the problems, their groups and test counts;\n"
+    "                      with PROBLEM, every test's name and description\n"
     "  --export DIR        write each problem as a contest problem package\n"
     "                      into DIR (new or empty)\n"
     "  --problems P,P...   the problems --export writes (default all)\n"
@@ -319,6 +320,8 @@ inline options parse(const std::vector<std::string> &args,
     set_valued(opt, name, value, known_problems);
   }
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
+  if (opt.list && !opt.command.empty())
+    throw usage_error("--list takes no command");
   if (opt.help || opt.list) return opt;
   if (!opt.export_dir.empty() || !opt.check_package_dir.empty()) {
     check_package_mode(opt, seen);

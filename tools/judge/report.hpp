@@ -178,7 +178,10 @@ inline std::string rerun_command(const options &opt, const judged &j,
     add("--cases", std::to_string(opt.cases));
   }
   add("--only", t.test->name);
-  add("--time-limit", cli::number_text(j.used.time_seconds));
+  // After a judge error the limit stood on no time of the truth's for
+  // this test: the rerun sets it afresh.
+  if (t.result.what != verdict::JE || !opt.time_multiple)
+    add("--time-limit", cli::number_text(j.used.time_seconds));
   if (opt.memory_mib != harness::default_memory_mib)
     add("--memory-limit", std::to_string(opt.memory_mib));
   if (opt.output_mib != harness::default_output_mib)
@@ -245,6 +248,9 @@ inline void print_group(const group_summary &g) {
                 printable(g.first->result.message).c_str());
   std::printf("; time %s, memory %s\n", seconds_text(g.seconds).c_str(),
               mib_text(g.memory).c_str());
+  if (g.first && !g.first->error_tail.empty())
+    std::printf("  its standard error ended with:\n%s",
+                indented(g.first->error_tail, "").c_str());
 }
 
 inline std::string saved_path(const std::string &dir,

@@ -46,7 +46,30 @@ struct test_result {
   std::size_t memory = 0; // its peak resident memory
   std::string output;     // its standard output, kept when not AC
   std::string start_error; // why the program could not be started
+  std::string error_tail;  // for RTE: the end of its standard error
 };
+
+// The last lines of `err`: at most 10 lines and 1 KiB, cut at a line's
+// start where it can be.
+inline std::string error_tail(const std::string &err) {
+  constexpr std::size_t max_lines = 10, max_bytes = 1024;
+  std::size_t end = err.size();
+  while (end > 0 && err[end - 1] == '\n') --end;
+  std::size_t start = end; // the kept text is err[start, end)
+  for (std::size_t lines = 0; lines < max_lines && start > 0; ++lines) {
+    // The line before `start` ends at `stop`, its newline or the end.
+    std::size_t stop = lines == 0 ? end : start - 1;
+    std::size_t newline = stop == 0 ? std::string::npos
+                                    : err.rfind('\n', stop - 1);
+    std::size_t line_start = newline == std::string::npos ? 0 : newline + 1;
+    if (end - line_start > max_bytes) {
+      if (lines == 0) start = end - max_bytes;
+      break;
+    }
+    start = line_start;
+  }
+  return err.substr(start, end - start);
+}
 
 // The truth has far more room than the judged program: it is trusted, and
 // a slow revision judged as itself may be its own family's truth.
@@ -140,6 +163,7 @@ inline test_result judge_input(const std::string &problem,
   t.seconds = r.cpu_seconds;
   t.memory = r.peak_rss_bytes;
   if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
+  if (t.result.what == verdict::RTE) t.error_tail = error_tail(r.err);
   if (t.result.what != verdict::AC) t.output = std::move(r.out);
   return t;
 }
@@ -168,6 +192,7 @@ inline void run_tests(std::vector<test_result> &results,
         t.memory = run.memory;
         t.output = std::move(run.output);
         t.start_error = std::move(run.start_error);
+        t.error_tail = std::move(run.error_tail);
   };
   if (first == results.size()) return;
   one(first);
