@@ -6,4 +6,5 @@ if [ "$2" = held ]; then
 else
   (setsid sh -c 'while :; do sleep 1; done' "$1" </dev/null >/dev/null 2>&1 &)
 fi
+sleep 0.1 # the child has left the run's group by then
 echo answered
