@@ -263,6 +263,35 @@ TEST(Judge, ADetachedChildEndsWithItsRun) {
   }
 }
 
+// Where namespaces cannot be made (here: root without capabilities, as in
+// a locked-down container), the judge says so once and still kills every
+// process of a run; --require-sandbox makes that an error.
+TEST(Judge, WithoutNamespacesItFallsBackOrRefuses) {
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to take the capabilities away";
+  std::string token = fresh_token("fallback");
+  std::vector<std::string> setpriv = {"/usr/bin/setpriv", "--bounding-set",
+                                      "-all", "--inh-caps", "-all"};
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), bin + "/judge");
+    args.insert(args.begin(), setpriv.begin(), setpriv.end());
+    return harness::run_program(args, "", 300);
+  };
+  auto r = run({"removal_walk", "--groups", "sample,fixed", "--no-cache", "--",
+                "sh", script("setsid_escaper.sh"), fixture("fenwick_walk"),
+                token, "held"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const std::string note = "judge: namespaces cannot be made here";
+  auto at = r.err.find(note);
+  EXPECT_NE(at, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(note, at + 1), std::string::npos) << r.err;
+  EXPECT_TRUE(ends_soon(token)) << "the detached child still runs";
+  auto refused = run({"removal_walk", "--groups", "sample", "--no-cache",
+                      "--require-sandbox", "--", fixture("fenwick_walk")});
+  EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("--require-sandbox"), std::string::npos);
+}
+
 // A program that rewrites the cache's entries cannot reach them: it stays
 // WA on its second run, and the truth's answers stay right.
 TEST(Judge, ACachePoisonerStaysWrong) {
