@@ -60,6 +60,10 @@ struct problem {
   // The judge's limits inputs for the solvers of one family.
   std::function<std::vector<limit_input>(const std::string &family)>
       limit_inputs = nullptr;
+  // The package's own worst cases, at the limits of its narrower domain
+  // (PROBLEM/kit/package_inputs.hpp; nullptr where the limits group holds
+  // them all).
+  std::function<std::vector<limit_input>()> package_inputs = nullptr;
 };
 
 inline bool nothing_documented(harness::role, const std::string &,

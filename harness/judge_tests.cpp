@@ -168,4 +168,15 @@ std::vector<judge_test> limits_tests(const std::string &problem,
   return tests;
 }
 
+std::vector<judge_test> package_tests(const std::string &problem) {
+  const harness::problem *p = find_problem(problem);
+  if (!p) throw std::invalid_argument("no problem \"" + problem + "\"");
+  std::vector<judge_test> tests;
+  if (!p->package_inputs) return tests;
+  for (auto &[name, description, input] : p->package_inputs())
+    tests.push_back(
+        {"domain", "domain/" + name, std::move(description), std::move(input)});
+  return tests;
+}
+
 } // namespace harness

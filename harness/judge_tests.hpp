@@ -41,4 +41,8 @@ std::vector<judge_test> random_tests(const std::string &problem,
 std::vector<judge_test> limits_tests(const std::string &problem,
                                      const std::string &family);
 
+// The package's own worst cases ("domain/NAME"), none where the problem
+// has none.
+std::vector<judge_test> package_tests(const std::string &problem);
+
 } // namespace harness

@@ -6,6 +6,7 @@
 
 #include "cli/text.hpp"
 #include "package/check_parts.hpp"
+#include "package/warnings.hpp"
 #include "package/files.hpp"
 #include "package/layout.hpp"
 #include "package/lines.hpp"
@@ -37,6 +38,7 @@ void check_contents(const fs::path &dir, int jobs, package_check &check) {
   check_names(dir, check);
   auto tests = collect_tests(dir, faults);
   check_statement(dir, tests, faults);
+  check_data_warnings(dir, tests, faults);
   if (config.uuid.empty())
     check.notes.push_back("problem.yaml has no uuid (verifiers warn)");
   if (tests.empty()) return;

@@ -125,6 +125,42 @@ const fault_case fault_cases[] = {
        write(p / "data/secret/01-small/03.ans", "3\n");
      },
      "data/secret/01-small/03.in is refused: input_validators/sum_validator"},
+    {"two tests with one input",
+     [](const fs::path &p) {
+       copy_over(p / "data/secret/01-small/01.in",
+                 p / "data/secret/02-large/02.in");
+       copy_over(p / "data/secret/01-small/01.ans",
+                 p / "data/secret/02-large/02.ans");
+     },
+     "data/secret/02-large/02.in is identical to data/secret/01-small/01.in"},
+    {"an answer without its final newline",
+     [](const fs::path &p) {
+       std::string ans = read(p / "data/secret/01-small/01.ans");
+       write(p / "data/secret/01-small/01.ans", ans.substr(0, ans.size() - 1));
+     },
+     "data/secret/01-small/01.ans does not end in a newline"},
+    {"a description naming a path",
+     [](const fs::path &p) {
+       write(p / "data/secret/01-small/01.desc", "from docs/sum.md line 4\n");
+     },
+     "data/secret/01-small/01.desc names docs/sum.md"},
+    {"a description naming a submission",
+     [](const fs::path &p) {
+       write(p / "data/secret/01-small/01.desc", "what sum_int gets wrong\n");
+     },
+     "data/secret/01-small/01.desc names sum_int"},
+    {"a statement that does not build",
+     [](const fs::path &p) {
+       const fs::path tex = p / "problem_statement/problem.en.tex";
+       write(tex, read(tex) + "\\begin{itemize}\n");
+     },
+     "problem_statement/problem.en.tex: the statement does not build"},
+    {"a statement past the margin",
+     [](const fs::path &p) {
+       const fs::path tex = p / "problem_statement/problem.en.tex";
+       write(tex, read(tex) + "\n\\texttt{" + std::string(120, 'w') + "}\n");
+     },
+     "problem_statement/problem.en.tex: the statement runs past the margin"},
     {"an input without an answer",
      [](const fs::path &p) { fs::remove(p / "data/secret/01-small/02.ans"); },
      "data/secret/01-small/02.in has no .ans"},

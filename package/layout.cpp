@@ -5,8 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "cli/files.hpp"
 #include "package/files.hpp"
 #include "package/filing.hpp"
+#include "package/statement.hpp"
 #include "package/lines.hpp"
 #include "package/programs.hpp"
 
@@ -125,6 +127,14 @@ void check_statement(const fs::path &package,
                        "data/" +
                        t.name);
   }
+  cli::scratch_folder work("package-statement");
+  if (!work.made()) {
+    faults.push_back("cannot make a folder in " + work.pattern() +
+                     " to build the statement");
+    return;
+  }
+  for (const auto &fault : statement_build_faults(text, work.path()))
+    faults.push_back("problem_statement/problem.en.tex: " + fault);
 }
 
 std::vector<package_submission>

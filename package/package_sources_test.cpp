@@ -287,6 +287,14 @@ protected:
     return r.status;
   }
 
+  // Why the validator refuses `input`; empty when it accepts it.
+  static std::string reason(const std::string &problem,
+                            const std::string &input) {
+    if (status(problem, input) == 42) return "";
+    const auto r = harness::run_program(binaries_.at(problem), input);
+    return r.err.empty() ? std::string("no reason given") : r.err;
+  }
+
   static std::map<std::string, fs::path> binaries_;
 };
 
@@ -351,16 +359,47 @@ bool is_non_canonical(const std::string &problem, const std::string &test,
          outside_alphabet(problem, input);
 }
 
+// What the validators refuse where the package's domain is narrower than
+// the solvers' (PROBLEM/kit/domain.hpp): the start of each reason, after
+// its "LINE:COLUMN: ".
+const std::map<std::string, std::vector<std::string>> domain_reasons = {
+    {"ships",
+     {"the field width is", "the field height is", "bytes, not the field width"}},
+    {"trees",
+     {"the test count is 0", "the number of pattern vertices is 0"}},
+    {"sink_groups", {"is listed before", "not a listed name"}},
+    {"segment_chains", {"the right end of segment"}},
+    {"superstring", {"the test count is 0"}},
+    {"weighted_centre",
+     {"is -", "the sum of the weights lies outside", "|x| + |y| of point"}},
+    {"sequence_term", {"the test count is 0", "is 0, outside 1.."}},
+    {"move_direction", {"is given twice", "outside 1.."}},
+};
+
+bool outside_domain(const std::string &problem, const std::string &reason) {
+  const auto at = domain_reasons.find(problem);
+  if (at == domain_reasons.end()) return false;
+  for (const auto &part : at->second)
+    if (reason.find(part) != std::string::npos) return true;
+  return false;
+}
+
 // Every test the exporter takes (the reference family's, ten random inputs
 // per size as it takes them) is accepted, except the ones written in
-// another layout on purpose, which are refused.
+// another layout on purpose and those outside the package's domain, which
+// are refused; no other test is refused, and none for its layout alone.
 TEST_F(InputValidators, AcceptEveryCanonicalTestOfTheReferenceFamily) {
   for (const auto &p : harness::problem_names()) {
     const auto family = harness::reference_of(p).family;
-    for (const auto &t : every_test(p, family, 10))
-      EXPECT_EQ(status(p, t.input),
-                is_non_canonical(p, t.name, t.input) ? 43 : 42)
-          << p << " " << t.name;
+    for (const auto &t : every_test(p, family, 10)) {
+      const std::string why = reason(p, t.input);
+      if (is_non_canonical(p, t.name, t.input)) {
+        EXPECT_NE(why, "") << p << " " << t.name;
+      } else {
+        EXPECT_TRUE(why.empty() || outside_domain(p, why))
+            << p << " " << t.name << ": " << why;
+      }
+    }
   }
 }
 
@@ -449,27 +488,52 @@ TEST_F(InputValidators, TakeTheLimitsAndNothingPastThem) {
       {"ships", "4 ships of size 3", "1 1\n.\n0 0 4\n", false},
       {"ships", "a negative quota", "1 1\n.\n-1 0 0\n", false},
       {"ships", "a row shorter than the width", "3 1\n..\n0 0 0\n", false},
-      {"ships", "no rows", "5 0\n0 0 0\n", true},
+      {"ships", "no rows", "5 0\n0 0 0\n", false},
+      {"ships", "the widest field", "100 1\n" + std::string(100, '.') + "\n0 0 0\n",
+       true},
+      {"ships", "a field past the widest",
+       "101 1\n" + std::string(101, '.') + "\n0 0 0\n", false},
+      {"ships", "a row longer than the width", "1 1\n..\n0 0 0\n", false},
       {"ships", "a leading zero", "01 1\n.\n0 0 0\n", false},
       {"ships", "a plus sign", "+1 1\n.\n0 0 0\n", false},
       {"ships", "minus zero", "1 1\n.\n-0 0 0\n", false},
-      {"trees", "the largest host and pattern",
-       "1\n100000\n" + path_edges(100000) + "100000\n" + path_edges(100000),
+      {"trees", "the largest host, n * m = 10^7",
+       "1\n100000\n" + path_edges(100000) + "100\n" + path_edges(100),
        true},
+      {"trees", "n * m past 10^7",
+       "1\n100000\n" + path_edges(100000) + "101\n" + path_edges(101),
+       false},
+      {"trees", "the largest pattern", "1\n500\n" + path_edges(500) +
+                                           "20000\n" + path_edges(20000),
+       true},
+      {"trees", "a pattern past it", "1\n1\n20001\n" + path_edges(20001),
+       false},
+      {"trees", "n + m past 2 * 10^5 over the cases",
+       "3\n" + ("70000\n" + path_edges(70000) + "10\n" + path_edges(10)) +
+           ("70000\n" + path_edges(70000) + "10\n" + path_edges(10)) +
+           ("70000\n" + path_edges(70000) + "10\n" + path_edges(10)),
+       false},
       {"trees", "a host of 100001 vertices",
        "1\n100001\n" + path_edges(100001) + "1\n", false},
-      {"trees", "an empty pattern", "1\n1\n0\n", true},
+      {"trees", "an empty pattern", "1\n1\n0\n", false},
       {"trees", "an empty host", "1\n0\n1\n", false},
       {"trees", "a vertex past n", "1\n2\n1 3\n1\n", false},
       {"trees", "vertex 0", "1\n2\n0 1\n1\n", false},
       {"trees", "a repeated edge", "1\n3\n1 2\n2 1\n1\n", false},
       {"trees", "a negative test count", "-1\n", false},
-      {"trees", "no cases", "0\n", true},
+      {"trees", "no cases", "0\n", false},
       {"sink_groups", "no items", "0 0\n", true},
+      {"sink_groups", "a relation", "2 1\nant bee\nbee ant\n", true},
+      {"sink_groups", "a name listed twice", "2 0\nant ant\n", false},
+      {"sink_groups", "an unlisted name", "1 1\nant\nant bee\n", false},
+      {"sink_groups", "the longest name", "1 0\nabcdefghij\n", true},
+      {"sink_groups", "a name past it", "1 0\nabcdefghijk\n", false},
       {"sink_groups", "a relation without items", "0 1\n", false},
       {"sink_groups", "a negative count", "1 -1\na\n", false},
-      {"segment_chains", "the smallest left end, extreme right ends",
-       "2\n1 -2147483648\n1 2147483647\n", true},
+      {"segment_chains", "the smallest left end, the largest right end",
+       "2\n1 1\n1 2147483647\n", true},
+      {"segment_chains", "a right end left of its left end", "1\n5 3\n",
+       false},
       {"segment_chains", "left end 0", "1\n0 5\n", false},
       {"segment_chains", "a right end past 32 bits", "1\n1 2147483648\n",
        false},
@@ -480,8 +544,13 @@ TEST_F(InputValidators, TakeTheLimitsAndNothingPastThem) {
            " a\n",
        true},
       {"superstring", "no words", "1\n0\n", false},
-      {"weighted_centre", "the largest doubled point",
-       "1\n1\n1073741823 1073741823\n", true},
+      {"weighted_centre", "the largest coordinates",
+       "2\n1 1\n1073741823 0\n0 -1073741823\n", true},
+      {"weighted_centre", "|x| + |y| past 2^30 - 1", "1\n1\n536870912 536870912\n",
+       false},
+      {"weighted_centre", "a zero weight", "2\n0 1\n0 0\n1 1\n", true},
+      {"weighted_centre", "a negative weight", "2\n-1 2\n0 0\n1 1\n", false},
+      {"weighted_centre", "weights of total 0", "1\n0\n0 0\n", false},
       {"weighted_centre", "|x| + |y| past 32 bits",
        "1\n1\n1073741824 1073741824\n", false},
       {"weighted_centre", "a doubled answer past 32 bits",
@@ -494,10 +563,14 @@ TEST_F(InputValidators, TakeTheLimitsAndNothingPastThem) {
       {"sequence_term", "the largest position", "1\n1750000000000000437\n",
        true},
       {"sequence_term", "one past it", "1\n1750000000000000438\n", false},
-      {"sequence_term", "position 0", "1\n0\n", true},
+      {"sequence_term", "position 0", "1\n0\n", false},
+      {"sequence_term", "no cases", "0\n", false},
       {"sequence_term", "a negative position", "1\n-1\n", false},
       {"move_direction", "the ends of the 32-bit range",
-       "2\n-2147483648 2147483647\n-2147483648 2147483647\n", true},
+       "2\n-2147483648 2147483647\n2 1\n", true},
+      {"move_direction", "a value twice", "2\n5 5\n1 2\n", false},
+      {"move_direction", "a position twice", "2\n5 6\n1 1\n", false},
+      {"move_direction", "a position past n", "2\n5 6\n1 3\n", false},
       {"move_direction", "a value past 32 bits", "1\n2147483648\n1\n", false},
       {"move_direction", "a negative count", "-1\n", false},
       {"removal_walk", "a permutation", "3\n3 1 2\n", true},
@@ -505,6 +578,7 @@ TEST_F(InputValidators, TakeTheLimitsAndNothingPastThem) {
       {"removal_walk", "a number twice", "3\n1 2 2\n", false},
       {"removal_walk", "a number past n", "3\n1 2 4\n", false},
       {"removal_walk", "a negative length", "-1\n", false},
+      {"removal_walk", "a length past 10^5", "100001\n1\n", false},
   };
   for (const auto &r : rows)
     EXPECT_EQ(status(r.problem, r.input), r.valid ? 42 : 43)

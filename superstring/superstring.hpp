@@ -34,8 +34,10 @@
 
 // On x86-64 Linux, fill_best is built three times, for AVX2, for SSE4.1
 // (whose signed 32-bit minimum is one instruction, against four in SSE2)
-// and for any x86-64, and the loader picks the one the processor runs.
-#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+// and for any x86-64, and the loader picks the one the processor runs
+// (g++ only: clang 14 fails on these clones).
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute) && \
+    !defined(__clang__)
 #if __has_attribute(target_clones)
 #define SUPERSTRING_CLONES                                                     \
   __attribute__((target_clones("avx2", "sse4.1", "default")))

@@ -1,13 +1,14 @@
-// Input validator of the removal sequences (the domain of pick_walk): n,
-// then the numbers 1 ... n, each once, in any order, on one line (an empty
-// line when n is 0, as the generators write it). A number missing from the
-// sequence would end the walk by its assertion, so such an input has no answer.
+// Input validator of the removal sequences: n of 0 .. 100000 (the
+// package's domain, kit/domain.hpp), then the numbers 1 ... n, each once,
+// in any order, on one line (an empty line when n is 0, as the generators
+// write it). A number missing from the sequence would end the walk by its
+// assertion, so such an input has no answer.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/strict_input.hpp"
-#include "removal_walk/limits.hpp"
+#include "removal_walk/kit/domain.hpp"
 
 namespace {
 
@@ -15,7 +16,8 @@ using harness::input_validators::strict_input;
 
 void check(strict_input &in) {
   const std::int64_t n =
-      in.number(removal_walk::min_length, removal_walk::max_length,
+      in.number(harness::removal_walk::domain::min_length,
+                harness::removal_walk::domain::max_length,
                 "the sequence length");
   in.newline();
   // Grown as numbers arrive, so a huge n in front of a short input claims

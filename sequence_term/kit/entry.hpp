@@ -5,6 +5,7 @@
 
 #include "base/problem.hpp"
 #include "sequence_term/kit/limit_inputs.hpp"
+#include "sequence_term/kit/package_inputs.hpp"
 #include "sequence_term/kit/problem.hpp"
 #include "sequence_term/kit/steps.hpp"
 
@@ -14,6 +15,7 @@ inline harness::problem entry() {
   harness::problem e{"sequence_term", generate, brute, canonical,
                      harness::nothing_documented, reductions, size_of};
   e.limit_inputs = limit_inputs;
+  e.package_inputs = package_inputs;
   return e;
 }
 

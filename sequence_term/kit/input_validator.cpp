@@ -1,9 +1,11 @@
-// Input validator of the sequence positions (the domain of sequence_term):
-// T, then one position per line, each within 0 .. 1750000000000000437.
+// Input validator of the sequence positions (the package's domain,
+// kit/domain.hpp): T of 1 .. 10000, then one position per line, each within
+// 1 .. 1750000000000000437.
 #include <cstdint>
 #include <string>
 
 #include "base/strict_input.hpp"
+#include "sequence_term/kit/domain.hpp"
 #include "sequence_term/limits.hpp"
 
 namespace {
@@ -11,10 +13,12 @@ namespace {
 using harness::input_validators::strict_input;
 
 void check(strict_input &in) {
-  const std::int64_t cases = in.number(0, INT32_MAX, "the test count");
+  const std::int64_t cases = in.number(harness::sequence_term::domain::min_cases,
+                                         harness::sequence_term::domain::max_cases,
+                                         "the test count");
   in.newline();
   for (std::int64_t k = 1; k <= cases; ++k) {
-    in.number(sequence_term::min_position, sequence_term::max_position,
+    in.number(harness::sequence_term::domain::min_position, sequence_term::max_position,
               [k] { return "the position of case " + std::to_string(k); });
     in.newline();
   }

@@ -5,6 +5,7 @@
 
 #include "base/problem.hpp"
 #include "ships/kit/limit_inputs.hpp"
+#include "ships/kit/package_inputs.hpp"
 #include "ships/kit/problem.hpp"
 #include "ships/kit/steps.hpp"
 
@@ -22,6 +23,7 @@ inline harness::problem entry() {
                      harness::nothing_documented, reductions, size_of};
   e.brute_for = brute_for;
   e.limit_inputs = limit_inputs;
+  e.package_inputs = package_inputs;
   return e;
 }
 

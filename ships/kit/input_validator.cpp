@@ -1,14 +1,14 @@
-// Input validator of the ship placements (the column family's domain,
-// that of fleet_count): "W H", then H rows of exactly W cells each, then
-// the three wanted ship numbers. W is at least 0, H 0 .. 8, every quota
-// within its bound. A row is a word of at least W cells, each '.' (open),
-// 'o' (must stay empty) or 'x' (must be covered); cells past the W-th are
-// not read, as the generators write them. Other bytes, which the solvers'
-// families read differently, are refused.
+// Input validator of the ship placements (the package's domain,
+// kit/domain.hpp, which both families answer): "W H" with W of 1 .. 100
+// and H of 1 .. 8, then H rows of exactly W cells each, then the three
+// wanted ship numbers, each within its bound. A cell is '.' (open), 'o'
+// (must stay empty) or 'x' (must be covered); other bytes, which the
+// solvers' families read differently, are refused.
 #include <cstdint>
 #include <string>
 
 #include "base/strict_input.hpp"
+#include "ships/kit/domain.hpp"
 #include "ships/limits.hpp"
 
 namespace {
@@ -16,16 +16,20 @@ namespace {
 using harness::input_validators::strict_input;
 
 void check(strict_input &in) {
-  const std::int64_t w = in.number(0, INT32_MAX, "the field width");
+  const std::int64_t w = in.number(harness::ships::domain::min_width,
+                                     harness::ships::domain::max_width,
+                                     "the field width");
   in.space();
-  const std::int64_t h = in.number(0, ships::max_height, "the field height");
+  const std::int64_t h = in.number(harness::ships::domain::min_height,
+                                     harness::ships::domain::max_height,
+                                     "the field height");
   in.newline();
   for (std::int64_t r = 1; r <= h; ++r) {
     const std::string what = "row " + std::to_string(r) + " of the field";
     const auto row = in.word(what);
-    if (static_cast<std::int64_t>(row.size()) < w)
+    if (static_cast<std::int64_t>(row.size()) != w)
       in.fail(what + " has " + std::to_string(row.size()) +
-              " bytes, fewer than the field width " + std::to_string(w));
+              " bytes, not the field width " + std::to_string(w));
     if (row.find_first_not_of(".ox") != std::string_view::npos)
       in.fail(what + " holds a cell other than '.', 'o' and 'x'");
     in.newline();

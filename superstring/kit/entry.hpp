@@ -6,6 +6,7 @@
 #include "base/problem.hpp"
 #include "superstring/kit/checker.hpp"
 #include "superstring/kit/limit_inputs.hpp"
+#include "superstring/kit/package_inputs.hpp"
 #include "superstring/kit/problem.hpp"
 #include "superstring/kit/steps.hpp"
 
@@ -16,6 +17,7 @@ inline harness::problem entry() {
                      harness::nothing_documented, reductions, size_of};
   e.check = check_answer;
   e.limit_inputs = limit_inputs;
+  e.package_inputs = package_inputs;
   return e;
 }
 

@@ -29,7 +29,8 @@
 #endif
 
 // The programme built for AVX2, SSE4.1 and any x86-64, as the solver's.
-#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute) && \
+    !defined(__clang__)
 #if __has_attribute(target_clones)
 #define FLOOR_CLONES                                                           \
   __attribute__((target_clones("avx2", "sse4.1", "default")))

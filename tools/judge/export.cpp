@@ -99,7 +99,7 @@ void write_file(const fs::path &path, std::string_view text) {
     throw export_error("cannot write " + path.string());
 }
 
-// A private folder for the builds and pandoc's filter, removed at the end.
+// A private folder for the builds, removed at the end.
 class work_folder : public cli::scratch_folder {
 public:
   work_folder() : cli::scratch_folder("judge-export") {
@@ -111,109 +111,6 @@ public:
 std::string first_line(const std::string &text) {
   std::string line = text.substr(0, text.find('\n'));
   return line.empty() ? "no message" : line;
-}
-
-// ---- pandoc -----------------------------------------------------------------
-
-// The page's sections become the statement's (\section*, one level up),
-// tables plain tabulars (the statement classes of the judges load no table
-// packages), links (to other pages of the project) their text, and the
-// page's mathematical signs LaTeX's own (pdflatex knows no "≤").
-constexpr const char *pandoc_filter = R"lua(local signs = {
-  ["±"] = "\\pm", ["·"] = "\\cdot", ["×"] = "\\times", ["Σ"] = "\\Sigma",
-  ["−"] = "-", ["≤"] = "\\leq", ["≥"] = "\\geq"}
-function Str(el)
-  local out, run = {}, ""
-  for _, code in utf8.codes(el.text) do
-    local c = utf8.char(code)
-    if signs[c] then
-      if run ~= "" then out[#out + 1] = pandoc.Str(run) end
-      out[#out + 1] = pandoc.RawInline("latex", "\\ensuremath{" .. signs[c] .. "}")
-      run = ""
-    else
-      run = run .. c
-    end
-  end
-  if run ~= "" then out[#out + 1] = pandoc.Str(run) end
-  return out
-end
-local plain = {["±"] = "+-", ["·"] = "*", ["×"] = "x", ["Σ"] = "Sum",
-  ["−"] = "-", ["≤"] = "<=", ["≥"] = ">=", ["…"] = "..."}
-local function ascii(el)
-  for sign, text in pairs(plain) do el.text = el.text:gsub(sign, text) end
-  return el
-end
-CodeBlock, Code = ascii, ascii
--- A shell session with a built solver shows the project, not the problem:
--- it goes, and so does the sentence that leads into it.
-local function leads_in(block)
-  if block == nil or block.t ~= "Para" then return false end
-  local last = block.content[#block.content]
-  return last ~= nil and last.t == "Str" and last.text:sub(-1) == ":"
-end
-function Blocks(blocks)
-  local out = {}
-  for _, b in ipairs(blocks) do
-    if b.t == "CodeBlock" and b.text:find("build/bin/", 1, true) then
-      if leads_in(out[#out]) then out[#out] = nil end
-    else
-      out[#out + 1] = b
-    end
-  end
-  return out
-end
-local function latex(blocks)
-  return (pandoc.write(pandoc.Pandoc(blocks), "latex"):gsub("%s+$", ""))
-end
-function Header(el)
-  local names = {"section", "section", "subsection", "subsubsection"}
-  local text = latex({pandoc.Plain(el.content)})
-  return pandoc.RawBlock("latex", "\\" .. names[math.min(el.level, 4)] ..
-                                  "*{" .. text .. "}")
-end
-function Link(el)
-  return el.content
-end
-function Table(el)
-  local rows = {}
-  local function add(row)
-    local cells = {}
-    for _, c in ipairs(row.cells) do
-      cells[#cells + 1] = latex(c.contents):gsub("\n", " ")
-    end
-    rows[#rows + 1] = table.concat(cells, " & ") .. " \\\\"
-  end
-  for _, r in ipairs(el.head.rows) do add(r) end
-  local head = #rows
-  for _, body in ipairs(el.bodies) do
-    for _, r in ipairs(body.body) do add(r) end
-  end
-  local width = string.format("%.2f", 0.8 / math.max(#el.colspecs - 1, 1))
-  local columns = "l" .. string.rep("p{" .. width .. "\\textwidth}",
-                                     #el.colspecs - 1)
-  local out = {"\\begin{tabular}{" .. columns .. "}", "\\hline"}
-  for i, r in ipairs(rows) do
-    out[#out + 1] = r
-    if i == head then out[#out + 1] = "\\hline" end
-  end
-  out[#out + 1] = "\\hline"
-  out[#out + 1] = "\\end{tabular}"
-  return pandoc.RawBlock("latex", table.concat(out, "\n"))
-end
-)lua";
-
-harness::run_result run_pandoc(const std::vector<std::string> &args,
-                               const std::string &input) {
-  harness::run_limits limits;
-  limits.wall_seconds = 120;
-  auto r = harness::run_program(args, input, limits);
-  if (r.end == harness::run_end::start_failed)
-    throw export_error("pandoc is needed to convert the statements and was "
-                       "not found in PATH (Debian: apt-get install pandoc)");
-  if (r.end != harness::run_end::exited || r.status != 0)
-    throw export_error("pandoc failed: " + (r.err.empty() ? harness::describe(r)
-                                                          : first_line(r.err)));
-  return r;
 }
 
 // ---- tests ------------------------------------------------------------------
@@ -230,6 +127,7 @@ std::string folder_of_group(const std::string &group) {
   if (group == "sample") return "sample";
   if (group == "fixed") return "secret/01-fixed";
   if (group == "random") return "secret/02-random";
+  if (group == "domain") return "secret/04-domain";
   return "secret/03-limits";
 }
 
@@ -238,7 +136,8 @@ std::vector<package_test> judge_tests_of(const harness::solver_entry &ref) {
       harness::sample_tests(ref.problem, ref.family),
       harness::fixed_tests(ref.problem, ref.family),
       harness::random_tests(ref.problem, ref.family, random_draws, random_seed),
-      harness::limits_tests(ref.problem, ref.family)};
+      harness::limits_tests(ref.problem, ref.family),
+      harness::package_tests(ref.problem)};
   std::vector<package_test> tests;
   for (auto &group : groups)
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -257,6 +156,17 @@ bool answers(const harness::solver_entry &solver,
     return false;
   return harness::judge_end(solver.name, r.status, r.signal, r.err).kind ==
          harness::end_kind::answered;
+}
+
+// Leaves out a test whose input an earlier test of the package has: a
+// verifier warns of identical inputs.
+void drop_repeated_inputs(std::vector<package_test> &tests) {
+  std::map<std::string, std::string> first_of;
+  for (auto &t : tests) {
+    if (!t.left_out.empty()) continue;
+    auto [at, fresh] = first_of.emplace(t.test.input, t.test.name);
+    if (!fresh) t.left_out = "its input is that of " + at->second;
+  }
 }
 
 // Leaves out the tests the input validator refuses.
@@ -321,6 +231,8 @@ void settle_tests(std::vector<package_test> &tests,
           return;
         }
         t.answer = std::move(answer.answer);
+        // The default comparison ignores it; a verifier warns without it.
+        if (!t.answer.empty() && t.answer.back() != '\n') t.answer += '\n';
         t.left_out = address_space_misfit(all, bin_dir, t.test.input);
       },
       [] {});
@@ -350,6 +262,18 @@ fs::path build_validator(const harness::source_file &source,
   }
 }
 
+// A test's .desc: its description, for the judges of a contest, so it
+// names no file of the project and no solver (a solver's name becomes "one
+// method"); a sample's names only what it is.
+std::string package_description(const harness::judge_test &test) {
+  if (test.group == "sample") return "a sample input";
+  std::string text = test.description;
+  for (const auto &solver : harness::manifest())
+    for (std::size_t at; (at = text.find(solver.name)) != std::string::npos;)
+      text.replace(at, solver.name.size(), "one method");
+  return text;
+}
+
 std::size_t write_data(const problem_export &p) {
   std::size_t largest = 0;
   for (const auto &t : p.tests) {
@@ -357,7 +281,7 @@ std::size_t write_data(const problem_export &p) {
     fs::path base = p.dir / "data" / t.folder / t.stem;
     write_file(base.string() + ".in", t.test.input);
     write_file(base.string() + ".ans", t.answer);
-    write_file(base.string() + ".desc", t.test.description + "\n");
+    write_file(base.string() + ".desc", package_description(t.test) + "\n");
     largest = std::max(largest, t.answer.size());
   }
   return largest;
@@ -380,31 +304,35 @@ std::string tests_line(const std::vector<package_test> &tests) {
   for (const auto &t : tests)
     if (t.left_out.empty()) ++counts[t.folder];
   std::string line;
-  for (const char *folder :
-       {"sample", "secret/01-fixed", "secret/02-random", "secret/03-limits"})
-    line += std::string(line.empty() ? "" : ", ") + folder + " " +
-            std::to_string(counts[folder]);
+  for (const char *folder : {"sample", "secret/01-fixed", "secret/02-random",
+                             "secret/03-limits", "secret/04-domain"})
+    if (counts[folder] > 0)
+      line += std::string(line.empty() ? "" : ", ") + folder + " " +
+              std::to_string(counts[folder]);
   return line;
 }
 
 // problem.yaml, the statement and the validators, beside data/ (written
 // first: the output limit fits its largest answer).
 int write_package_files(const problem_export &p,
-                        const harness::source_file &validator,
-                        const fs::path &work) {
+                        const harness::source_file &validator) {
   const std::string &problem = p.reference.problem;
-  auto page = harness::judge_file("docs/" + problem + ".md");
-  if (!page)
-    throw export_error("the page docs/" + problem + ".md is not built in");
-  auto statement = statement_of(*page);
+  const std::string path = p.reference.folder + "/kit/statement.tex";
+  auto source = harness::judge_file(path);
+  if (!source) throw export_error("the statement " + path + " is not built in");
+  problem_statement statement;
+  try {
+    statement = statement_of(*source);
+  } catch (const export_error &e) {
+    throw export_error(path + ": " + e.what());
+  }
   yaml_facts facts;
   facts.title = statement.title;
   facts.uuid = name_uuid("solvers-collection/" + problem);
   facts.output_mib = output_limit_mib(write_data(p));
   facts.custom_checker = p.checker.has_value();
   write_file(p.dir / "problem.yaml", problem_yaml(facts));
-  write_file(p.dir / "problem_statement" / "problem.en.tex",
-             latex_statement(statement, work));
+  write_file(p.dir / "problem_statement" / "problem.en.tex", statement.tex);
   write_file(p.dir / "input_validators" / validator.name, validator.text);
   if (p.checker)
     write_file(p.dir / "output_validators" / p.checker->name, p.checker->text);
@@ -465,8 +393,9 @@ void export_problem(const std::string &problem, const export_request &request,
   validate_tests(p.tests, build_validator(validator, work.path()),
                  request.jobs);
   keep_random_cases(p.tests, p.random_dropped);
+  drop_repeated_inputs(p.tests);
   settle_tests(p.tests, p.reference, request.bin_dir, request.jobs);
-  int output_mib = write_package_files(p, validator, work.path());
+  int output_mib = write_package_files(p, validator);
   print_report(p, write_submissions(p, output_mib, request.jobs), report);
 }
 
@@ -538,62 +467,20 @@ std::string test_file_stem(std::string_view judge_name, std::size_t position) {
   return rest.empty() ? stem : stem + "-" + rest;
 }
 
-page_statement statement_of(std::string_view page) {
-  page_statement s;
-  std::istringstream in{std::string(page)};
-  std::string line, section;
-  bool fenced = false;
-  std::map<std::string, std::string> sections;
-  while (std::getline(in, line)) {
-    if (line.rfind("```", 0) == 0) fenced = !fenced;
-    if (!fenced && line.rfind("# ", 0) == 0 && s.title.empty()) {
-      s.title = line.substr(2);
-      continue;
-    }
-    if (!fenced && line.rfind("## ", 0) == 0) {
-      section = line.substr(3);
-      if (section != "Question") sections[section] += line + "\n";
-      continue;
-    }
-    if (!section.empty()) sections[section] += line + "\n";
-  }
-  if (s.title.empty()) throw export_error("the page has no title");
-  for (const char *name : {"Question", "Input", "Output"}) {
-    auto found = sections.find(name);
-    if (found == sections.end())
-      throw export_error(std::string("the page has no ") + name + " section");
-    s.markdown += found->second;
-  }
-  return s;
-}
-
-std::string latex_statement(const page_statement &statement,
-                            const fs::path &work_dir) {
-  fs::path filter = work_dir / "statement.lua";
-  write_file(filter, pandoc_filter);
-  auto tex = run_pandoc({"pandoc", "--from=markdown", "--to=latex",
-                         "--lua-filter=" + filter.string()},
-                        statement.markdown)
-                 .out;
+problem_statement statement_of(std::string_view tex) {
+  constexpr std::string_view head = "\\problemname{";
+  const std::size_t start = tex.find_first_not_of(" \n");
+  if (start == std::string_view::npos || tex.substr(start, head.size()) != head)
+    throw export_error("the statement does not start with \\problemname{");
+  const std::size_t from = start + head.size();
+  const std::size_t close = tex.find_first_of("}\n", from);
+  if (close == std::string_view::npos || tex[close] != '}' || close == from)
+    throw export_error("the statement's \\problemname{...} is not closed on "
+                       "its line, or is empty");
   std::string title;
-  for (char c : statement.title)
-    title += std::string(std::strchr("#$%&_{}", c) && c ? "\\" : "") + c;
-  std::string whole =
-      "\\problemname{" + title + "}\n\n" +
-      "\\providecommand{\\tightlist}{\\setlength{\\itemsep}{0pt}"
-      "\\setlength{\\parskip}{0pt}}\n\n" +
-      tex;
-  // Read back with \problemname defined as its text: pandoc refuses
-  // unbalanced braces or environments, and the title and the sections must
-  // come through.
-  auto back = run_pandoc({"pandoc", "--from=latex", "--to=plain"},
-                         "\\newcommand{\\problemname}[1]{#1}\n" + whole);
-  for (const std::string &part :
-       {statement.title, std::string("Input"), std::string("Output")})
-    if (back.out.find(part) == std::string::npos)
-      throw export_error("the statement of '" + statement.title +
-                         "' does not read back: '" + part + "' is lost");
-  return whole;
+  for (std::size_t i = from; i < close; ++i)
+    if (tex[i] != '\\') title += tex[i]; // "\&" is "&"
+  return {title, std::string(tex)};
 }
 
 std::string problem_yaml(const yaml_facts &facts) {

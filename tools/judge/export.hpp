@@ -1,9 +1,10 @@
 // judge --export DIR: every chosen problem as a contest problem package
 // (the legacy "Kattis" format), one folder per problem in DIR. A package
-// holds problem.yaml, the statement (the problem page's task, input and
-// output, converted to LaTeX by pandoc), the judge's groups as data/
-// (sample, then secret/01-fixed, 02-random, 03-limits of the reference's
-// family, each test answered by the reference solver beside the judge),
+// holds problem.yaml, the contestants' statement (PROBLEM/kit/statement.tex),
+// the judge's groups as data/ (sample, then secret/01-fixed, 02-random,
+// 03-limits of the reference's family, and 04-domain, the package's own
+// worst cases; each test answered by the reference solver beside the judge,
+// repeated inputs and those the input validator refuses left out),
 // the input validator, the property checker where there is one, and every
 // solver of the problem filed under submissions/ by the verdict it earns
 // on that data. Nothing in a package depends on the machine, the time or
@@ -22,8 +23,8 @@
 
 namespace judge {
 
-// What keeps an export from being made: a refused DIR, pandoc missing or
-// failing, a reference that gives no answer. The message is one line.
+// What keeps an export from being made: a refused DIR, a statement
+// missing or malformed, a reference that gives no answer. The message is one line.
 struct export_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -42,21 +43,13 @@ std::string name_uuid(std::string_view name);
 // ("03-one-segment"). Characters outside [a-zA-Z0-9_.-] become '-'.
 std::string test_file_stem(std::string_view judge_name, std::size_t position);
 
-// The statement's source: the page's title (its first "# " heading) and,
-// as Markdown, its Question (without the heading), Input and Output
-// sections. Throws export_error when the page has no title or lacks one
-// of those sections.
-struct page_statement {
-  std::string title, markdown;
+// The statement, PROBLEM/kit/statement.tex as it is, and its title, the
+// text of the \problemname{...} it starts with (a backslash before a sign
+// dropped). Throws export_error when it does not start so.
+struct problem_statement {
+  std::string title, tex;
 };
-page_statement statement_of(std::string_view page);
-
-// The statement as LaTeX, \problemname{TITLE} first: pandoc (from PATH)
-// converts the Markdown (headings one level up and unnumbered, links as
-// their text) and then reads the result back as a check. `work_dir` takes
-// pandoc's filter. Throws export_error when pandoc is missing or fails.
-std::string latex_statement(const page_statement &statement,
-                            const std::filesystem::path &work_dir);
+problem_statement statement_of(std::string_view tex);
 
 // problem.yaml: name, uuid, source, license and its rights owner, the
 // limits, and `validation: custom` when `custom_checker`.

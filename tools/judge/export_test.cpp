@@ -12,6 +12,7 @@
 
 #include "harness/judge_data.hpp"
 #include "harness/manifest.hpp"
+#include "package/statement.hpp"
 
 namespace {
 
@@ -60,50 +61,35 @@ TEST(Export, TestFileStemsKeepTheOrderAndTheFormatsCharacters) {
     EXPECT_EQ(judge::test_file_stem(name, position), stem) << name;
 }
 
-const char *page = R"(# A title
+// The title comes from \problemname, the text is filed as it is, and a
+// statement without its name is refused.
+TEST(Export, StatementIsTheKitsTextUnderItsProblemName) {
+  const std::string tex = "\\problemname{Cats \\& dogs}\n\nTask.\n"
+                          "\\section*{Input}\nIt.\n\\section*{Output}\nIt.\n";
+  const auto s = judge::statement_of(tex);
+  EXPECT_EQ(s.title, "Cats & dogs");
+  EXPECT_EQ(s.tex, tex);
+  for (const char *bad :
+       {"Task.\n\\section*{Input}\n\\section*{Output}\n",
+        "\\problemname{}\n\\section*{Input}\n\\section*{Output}\n",
+        "\\problemname{T\n}\\section*{Input}\n\\section*{Output}\n"})
+    EXPECT_THROW(judge::statement_of(bad), judge::export_error) << bad;
+}
 
-## Question
-
-What is asked.
-
-## Input
-
-```
-## not a heading
-```
-
-| item | limits |
-|---|---|
-| n | 1 … 9 |
-
-## Output
-
-The answer.
-
-### A detail
-
-More.
-
-## Example
-
-    1
-    2
-
-## Bad input
-
-Refused.
-)";
-
-TEST(Export, StatementIsTheTaskInputAndOutput) {
-  auto s = judge::statement_of(page);
-  EXPECT_EQ(s.title, "A title");
-  EXPECT_EQ(s.markdown,
-            "\nWhat is asked.\n\n## Input\n\n```\n## not a heading\n"
-            "```\n\n| item | limits |\n|---|---|\n| n | 1 … 9 |\n\n"
-            "## Output\n\nThe answer.\n\n### A detail\n\nMore.\n\n");
-  EXPECT_THROW(judge::statement_of("## Input\n"), judge::export_error);
-  EXPECT_THROW(judge::statement_of("# T\n## Question\n## Input\n"),
-               judge::export_error);
+// Every problem's kit has its statement built in, and it is the
+// contestants' text: none names a solver of the collection.
+TEST(Export, EveryProblemHasAStatementNamingNoSolver) {
+  for (const auto &problem : harness::problem_names()) {
+    const auto folder = harness::reference_of(problem).folder;
+    auto text = harness::judge_file(folder + "/kit/statement.tex");
+    ASSERT_TRUE(text) << problem;
+    EXPECT_NO_THROW(judge::statement_of(*text)) << problem;
+    for (const auto &solver : harness::manifest())
+      EXPECT_EQ(text->find(solver.name), std::string::npos)
+          << problem << " names " << solver.name;
+    for (const char *word : {"solver", "family", "revision", "manifest"})
+      EXPECT_EQ(text->find(word), std::string::npos) << problem << ": " << word;
+  }
 }
 
 class ExportDir : public ::testing::Test {
@@ -117,34 +103,31 @@ protected:
   fs::path root;
 };
 
-TEST_F(ExportDir, LatexStatementComesFromPandoc) {
-  auto tex = judge::latex_statement(judge::statement_of(page), root);
-  EXPECT_EQ(tex.rfind("\\problemname{A title}\n", 0), 0u) << tex;
-  for (const char *part : {"What is asked.", "\\section*{Input}",
-                           "\\section*{Output}", "\\subsection*{A detail}"})
-    EXPECT_NE(tex.find(part), std::string::npos) << part << "\n" << tex;
-  for (const char *part : {"Question", "Example", "Bad input", "\\label"})
-    EXPECT_EQ(tex.find(part), std::string::npos) << part << "\n" << tex;
-
-  // Every problem page converts.
+// Every statement builds to PDF with lualatex inside the class stand-in,
+// no line more than 10 pt past the margin; a wide table is caught.
+TEST_F(ExportDir, EveryStatementBuildsWithinTheMargins) {
   for (const auto &problem : harness::problem_names()) {
-    auto text = harness::judge_file("docs/" + problem + ".md");
+    const auto folder = harness::reference_of(problem).folder;
+    auto text = harness::judge_file(folder + "/kit/statement.tex");
     ASSERT_TRUE(text) << problem;
-    EXPECT_NO_THROW(judge::latex_statement(judge::statement_of(*text), root))
-        << problem;
+    fs::create_directories(root / problem);
+    const auto faults =
+        package::statement_build_faults(std::string(*text), root / problem);
+    EXPECT_TRUE(faults.empty()) << problem << ": " << faults.front();
+    EXPECT_TRUE(fs::is_regular_file(root / problem / "statement.pdf"));
   }
-}
-
-TEST_F(ExportDir, MissingPandocIsNamed) {
-  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", root.c_str(), 1);
-  try {
-    judge::latex_statement(judge::statement_of(page), root);
-    ADD_FAILURE() << "no error without pandoc";
-  } catch (const judge::export_error &e) {
-    EXPECT_NE(std::string(e.what()).find("pandoc"), std::string::npos);
-  }
-  setenv("PATH", path.c_str(), 1);
+  fs::create_directories(root / "wide");
+  auto wide = package::statement_build_faults(
+      "\\problemname{Wide}\n\\begin{tabular}{ll}\n" +
+          std::string(200, 'w') + " & x \\\\\n\\end{tabular}\n",
+      root / "wide");
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_NE(wide[0].find("past the margin"), std::string::npos) << wide[0];
+  fs::create_directories(root / "broken");
+  auto broken = package::statement_build_faults("\\problemname{B}\n\\begin{x}\n",
+                                                root / "broken");
+  ASSERT_EQ(broken.size(), 1u);
+  EXPECT_NE(broken[0].find("does not build"), std::string::npos) << broken[0];
 }
 
 TEST_F(ExportDir, RefusesAFileOrAFolderInUse) {

@@ -7,6 +7,7 @@
 #include "base/problem.hpp"
 #include "trees/kit/legged_trees.hpp"
 #include "trees/kit/limit_inputs.hpp"
+#include "trees/kit/package_inputs.hpp"
 #include "trees/kit/problem.hpp"
 #include "trees/counter_line.hpp"
 #include "trees/kit/steps.hpp"
@@ -36,6 +37,7 @@ inline harness::problem entry() {
   harness::problem e{"trees", generate_with_legged, brute, canonical,
                      flawed_answers, reductions, size_of};
   e.limit_inputs = limit_inputs;
+  e.package_inputs = package_inputs;
   e.counter_head = std::string(::tree_embed::counter_head);
   return e;
 }

@@ -1,20 +1,22 @@
-// Input validator of the tree pairs (the domain of tree_contains): T, then
-// per case the host tree (n of 1 .. 100000 vertices, then its n - 1 edges
-// "a b", one per line) and the pattern tree (m of 0 .. 100000, then its
-// m - 1 edges). Every vertex number lies in 1 .. n (1 .. m), and the edges
-// of each tree form a tree: no loop, no repeated edge, nothing apart.
+// Input validator of the tree pairs (the package's domain, kit/domain.hpp):
+// T >= 1, then per case the host tree (n of 1 .. 100000 vertices, then its
+// n - 1 edges "a b", one per line) and the pattern tree (m of 1 .. 20000,
+// then its m - 1 edges). Over all cases n + m sums to at most 200000 and
+// n * m to at most 10^7. Every vertex number lies in 1 .. n (1 .. m), and
+// the edges of each tree form a tree: no loop, no repeated edge, nothing
+// apart.
 #include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "base/strict_input.hpp"
-#include "trees/limits.hpp"
+#include "trees/kit/domain.hpp"
 
 namespace {
 
 using harness::input_validators::strict_input;
-namespace limits = tree_containment;
+namespace limits = harness::trees::domain;
 
 // A union-find forest: an edge whose ends are joined already closes a
 // cycle, so n - 1 edges form a tree exactly when none does.
@@ -36,9 +38,9 @@ struct forest {
   }
 };
 
-void check_tree(strict_input &in, const std::string &tree, int lo) {
-  const int n = static_cast<int>(in.number(
-      lo, limits::max_vertices, "the number of " + tree + " vertices"));
+int check_tree(strict_input &in, const std::string &tree, std::int64_t hi) {
+  const int n = static_cast<int>(
+      in.number(1, hi, "the number of " + tree + " vertices"));
   in.newline();
   forest f(n);
   for (int i = 1; i < n; ++i) {
@@ -53,14 +55,27 @@ void check_tree(strict_input &in, const std::string &tree, int lo) {
               ") closes a cycle, so the " + tree + " edges do not form a tree");
     in.newline();
   }
+  return n;
 }
 
 void check(strict_input &in) {
-  const std::int64_t cases = in.number(0, INT32_MAX, "the test count");
+  const std::int64_t cases = in.number(limits::min_cases, limits::max_vertex_sum,
+                                       "the test count");
   in.newline();
+  std::int64_t vertices = 0, products = 0;
   for (std::int64_t k = 1; k <= cases; ++k) {
-    check_tree(in, "host", limits::min_host_vertices);
-    check_tree(in, "pattern", limits::min_pattern_vertices);
+    const std::int64_t n = check_tree(in, "host", limits::max_host);
+    const std::int64_t m = check_tree(in, "pattern", limits::max_pattern);
+    vertices += n + m;
+    products += n * m;
+    if (vertices > limits::max_vertex_sum)
+      in.fail("the trees of cases 1 .. " + std::to_string(k) + " have " +
+              std::to_string(vertices) + " vertices, more than " +
+              std::to_string(limits::max_vertex_sum));
+    if (products > limits::max_product_sum)
+      in.fail("n * m summed over cases 1 .. " + std::to_string(k) + " is " +
+              std::to_string(products) + ", more than " +
+              std::to_string(limits::max_product_sum));
   }
 }
 

@@ -1,9 +1,9 @@
-// Input validator of the weighted points (the domain of
-// weighted_median_point): n >= 1, then the n 64-bit weights on one line,
-// then the n points "x y", one per line. Every point has |x| + |y| within
-// 32 bits, the weight total lies within INT64_MIN / 2 .. INT64_MAX / 2, and
-// the doubled answer, computed here the way the solver computes it, fits in
-// 32 bits.
+// Input validator of the weighted points (the package's domain,
+// kit/domain.hpp): n of 1 .. 1000000, then the n weights on one line, each
+// at least 0, their total within 1 .. 2^62 - 1, then the n points "x y",
+// one per line, each with |x| + |y| <= 2^30 - 1. The doubled answer,
+// computed here the way the solver computes it, then always fits in 32
+// bits; it is checked all the same.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "base/strict_input.hpp"
+#include "weighted_centre/kit/domain.hpp"
 #include "weighted_centre/limits.hpp"
 #include "weighted_centre/weighted_median.hpp"
 
 namespace {
 
 using harness::input_validators::strict_input;
-namespace limits = weighted_centre::medians;
+namespace limits = harness::weighted_centre::domain;
 using wide = __int128;
 
 // The solver's point record and its median rule, so that the sorts leave
@@ -34,12 +35,12 @@ void check_result(strict_input &in, std::int64_t value, const char *axis) {
 
 void check(strict_input &in) {
   const std::int64_t n =
-      in.number(limits::min_points, INT32_MAX, "the point count");
+      in.number(1, limits::max_points, "the point count");
   in.newline();
   std::vector<point> points;
   wide total = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    points.push_back({0, 0, in.number(INT64_MIN, INT64_MAX, [i] {
+    points.push_back({0, 0, in.number(0, limits::max_total, [i] {
                         return "weight " + std::to_string(i);
                       })});
     total += points.back().weight;
