@@ -64,6 +64,9 @@ inline std::vector<std::string> sandbox_argv(const sandbox_spec &s,
                                    std::to_string(status_fd)};
   if (s.namespaces) {
     argv.push_back("--namespaces");
+    if (sandbox_clone_flags() & CLONE_NEWUSER)
+      argv.insert(argv.end(), {"--user", std::to_string(geteuid()), "--group",
+                               std::to_string(getegid())});
     argv.push_back("--tmp-bytes");
     argv.push_back(std::to_string(s.file_bytes));
     for (const auto &dir : s.hide) argv.insert(argv.end(), {"--hide", dir});
@@ -77,15 +80,17 @@ inline std::vector<std::string> sandbox_argv(const sandbox_spec &s,
   return argv;
 }
 
-// The identity maps a child in a new user namespace writes for itself, so
-// that it keeps this process's user and group.
+// The identity maps a child in a new user namespace writes for itself: it
+// is root there, so that its init may set up the mounts; the init then
+// maps this process's user and group back for the program
+// (judge_sandbox --user, --group).
 struct identity_maps {
   std::string uid, gid;
 };
 
 inline identity_maps own_identity() {
-  return {std::to_string(geteuid()) + " " + std::to_string(geteuid()) + " 1",
-          std::to_string(getegid()) + " " + std::to_string(getegid()) + " 1"};
+  return {"0 " + std::to_string(geteuid()) + " 1",
+          "0 " + std::to_string(getegid()) + " 1"};
 }
 
 // Async-signal-safe: writes `text` as the whole of /proc/self/`file`.

@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/mount.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -49,6 +50,9 @@ struct plan {
   unsigned long long tmp_bytes = 64ull << 20;
   std::vector<std::string> hide, show, writable;
   std::vector<char *> program;
+  // In a user namespace of its own (started for a user who is not root)
+  // this process is root; the program gets this user and group back.
+  std::string user, group;
 };
 
 int status_fd = -1;
@@ -84,6 +88,10 @@ bool parse(int argc, char **argv, plan &p) {
       p.show.push_back(value);
     else if (name == "--writable")
       p.writable.push_back(value);
+    else if (name == "--user")
+      p.user = value;
+    else if (name == "--group")
+      p.group = value;
     else
       return false;
   }
@@ -183,6 +191,26 @@ void set_up_mounts(const plan &p) {
       }
 }
 
+bool write_whole(const char *path, const std::string &text) {
+  int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = write(fd, text.data(), text.size()) ==
+            static_cast<ssize_t>(text.size());
+  close(fd);
+  return ok;
+}
+
+// A user namespace inside this one, in which this process (root here) is
+// the user and group it was started by; the mounts set up here are locked
+// for it.
+void become_the_user(const plan &p) {
+  if (unshare(CLONE_NEWUSER) != 0) setup_failed("user namespace");
+  if (!write_whole("/proc/self/setgroups", "deny") ||
+      !write_whole("/proc/self/uid_map", p.user + " 0 1") ||
+      !write_whole("/proc/self/gid_map", p.group + " 0 1"))
+    setup_failed("user map");
+}
+
 // No capability in any set, none to gain: the program cannot remount,
 // mount or trace anything, even when it runs as root.
 void drop_capabilities() {
@@ -263,6 +291,7 @@ int main(int argc, char **argv) {
   if (!p.namespaces && prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0)
     setup_failed("subreaper");
   if (p.namespaces) set_up_mounts(p);
+  if (p.namespaces && !p.user.empty()) become_the_user(p);
   drop_capabilities();
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) setup_failed("pipe");
