@@ -68,6 +68,7 @@ TEST(Options, TakesTheStrengthModeWithoutACommand) {
       {"ships", "--strength", "--min-score", "1.5"},
       {"ships", "--strength", "--strict"},
       {"ships", "--strength", "--only", "fixed/x"},
+      {"ships", "--strength", "--require-sandbox"},
       {"ships", "--mutants", "5", "--", "a"},
       {"ships", "--source", "mine.cpp", "--", "a"},
       {"--export", "out", "--strength"},
