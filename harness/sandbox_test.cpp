@@ -67,6 +67,9 @@ protected:
     spec.namespaces = GetParam();
     if (spec.namespaces && !harness::namespaces_available())
       GTEST_SKIP() << "namespaces cannot be made here";
+    // The judge shows the folders of the program it runs; so do these.
+    spec.show = {std::filesystem::path(PROCESS_FIXTURE_DIR).string(),
+                 SANDBOX_WORK_DIR};
     limits.wall_seconds = 20;
     limits.sandbox = &spec;
   }
@@ -143,6 +146,10 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   if (!harness::namespaces_available())
     GTEST_SKIP() << "namespaces cannot be made here";
   std::string work = SANDBOX_WORK_DIR;
+  // Below /tmp the folders around the shown ones are the run's own private
+  // /tmp, where writing is allowed: "outside" would not be outside.
+  if (work.rfind("/tmp/", 0) == 0)
+    GTEST_SKIP() << "the build folder lies below /tmp";
   std::string hidden = work + "/hidden", writable = work + "/writable";
   std::filesystem::create_directories(hidden);
   std::filesystem::create_directories(writable);

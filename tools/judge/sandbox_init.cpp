@@ -130,9 +130,12 @@ void bind_back(int source, const std::string &target, bool writable) {
   make_path(target);
   if (mount(from.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr))
     setup_failed("bind");
-  if (writable &&
-      set_mount_attr(target.c_str(), 0, 0, MOUNT_ATTR_RDONLY) != 0)
-    setup_failed("writable");
+  // A new bind mount does not keep the read-only mark of its source: set
+  // it either way.
+  if (set_mount_attr(target.c_str(), AT_RECURSIVE,
+                     writable ? 0 : MOUNT_ATTR_RDONLY,
+                     writable ? MOUNT_ATTR_RDONLY : 0) != 0)
+    setup_failed(writable ? "writable" : "read-only bind");
 }
 
 struct exposed {
