@@ -56,6 +56,11 @@ struct options {
   // --check-package DIR: check a package, or a folder of packages.
   std::string export_dir, check_package_dir;
   std::vector<std::string> problems;
+  // --package DIR: judge on a package's tests; which of its limits the
+  // command line gives.
+  std::string package_dir;
+  bool package_time_given = false, package_memory_given = false,
+       package_output_given = false;
 };
 
 // The defaults the usage text gives.
@@ -67,6 +72,7 @@ inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
     "       judge --export DIR [--problems P,P...] [--jobs N]\n"
     "       judge --check-package DIR [--jobs N]\n"
+    "       judge --package DIR [OPTION...] -- COMMAND [ARG...]\n"
     "       judge --list | --help\n"
     "Runs COMMAND (one input on standard input, the answer on standard\n"
     "output) on the tests of PROBLEM and judges every answer against the\n"
@@ -100,6 +106,10 @@ inline const char *usage_text =
     "                      into DIR (new or empty)\n"
     "  --problems P,P...   the problems --export writes (default all)\n"
     "  --check-package DIR check a package, or a folder of packages\n"
+    "  --package DIR       judge COMMAND on a package's tests, by its\n"
+    "                      validators and limits (with --only, --time-limit,\n"
+    "                      --memory-limit, --output-limit, --jobs, --format,\n"
+    "                      --junit, --save)\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
@@ -220,6 +230,8 @@ inline void set_valued(options &opt, const std::string &name,
     opt.export_dir = value;
   else if (name == "--check-package")
     opt.check_package_dir = value;
+  else if (name == "--package")
+    opt.package_dir = value;
   else if (name == "--problems")
     opt.problems = problem_list(value, known_problems);
   else if (name == "--shrink-seconds")
@@ -261,6 +273,28 @@ inline void check_package_mode(const options &opt,
       throw usage_error(name + " does not go with " + mode);
 }
 
+// --package takes a command and the options that apply to any package.
+inline void check_package_judging(options &opt,
+                                  const std::vector<std::string> &seen) {
+  const std::vector<std::string> allowed = {
+      "--package",      "--only",   "--time-limit", "--memory-limit",
+      "--output-limit", "--jobs",   "--format",     "--junit",
+      "--save"};
+  for (const auto &name : seen)
+    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+      throw usage_error(name + " does not go with --package");
+  if (!opt.problem.empty())
+    throw usage_error("--package takes no problem name");
+  if (opt.command.empty())
+    throw usage_error("no command to judge (give it after --)");
+  auto given = [&](const char *name) {
+    return std::find(seen.begin(), seen.end(), name) != seen.end();
+  };
+  opt.package_time_given = given("--time-limit");
+  opt.package_memory_given = given("--memory-limit");
+  opt.package_output_given = given("--output-limit");
+}
+
 // The words after the program's name; `known_problems` are the problems
 // --problems may name.
 inline options parse(const std::vector<std::string> &args,
@@ -296,6 +330,10 @@ inline options parse(const std::vector<std::string> &args,
   }
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
   if (opt.help || opt.list) return opt;
+  if (!opt.package_dir.empty()) {
+    check_package_judging(opt, seen);
+    return opt;
+  }
   if (!opt.export_dir.empty() || !opt.check_package_dir.empty()) {
     check_package_mode(opt, seen);
     return opt;
