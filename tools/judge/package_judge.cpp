@@ -123,6 +123,7 @@ std::string refusal(const std::vector<package::program> &validators,
 // else the package's) times the slowest CPU time of the accepted
 // submissions, each run once under a generous cap.
 limits time_limit_of(const options &opt, const package_facts &p,
+                     const std::vector<package::package_test> &tests,
                      const package::answer_judge &checker, limits l) {
   if (opt.package_time_given && !opt.time_multiple) {
     l.time_seconds = opt.time_value;
@@ -141,7 +142,7 @@ limits time_limit_of(const options &opt, const package_facts &p,
   for (auto &ready : build_folder(p, p.dir / "submissions" / "accepted",
                                   opt.jobs))
     built.emplace_back(std::move(ready));
-  package::run_table table(built, p.tests, checker, p.config.limits, opt.jobs);
+  package::run_table table(built, tests, checker, p.config.limits, opt.jobs);
   table.complete(std::vector<bool>(built.size(), true),
                  package::reference_cap_seconds);
   double slowest = 0;
@@ -150,7 +151,7 @@ limits time_limit_of(const options &opt, const package_facts &p,
     for (std::size_t t = 0; t < runs.size(); ++t)
       if (runs[t].result.what != verdict::AC)
         throw package::package_error(
-            built[who]->name + " is not accepted on " + p.tests[t].name +
+            built[who]->name + " is not accepted on " + tests[t].name +
             ": " + name_of(runs[t].result.what) + ", " +
             runs[t].result.message);
     slowest = std::max(slowest, package::slowest_of(runs));
@@ -269,29 +270,42 @@ int report(const options &opt, judged &j,
   return j.total.what == verdict::AC ? 0 : 1;
 }
 
-int judge_checked(const options &opt, const package_facts &p) {
-  package::scratch_folder scratch;
-  auto checker = package::make_answer_judge(p.dir, p.config, scratch);
+// Why the input validators refuse each test (empty: all accept it).
+std::vector<std::string> refusals(const options &opt, const package_facts &p) {
   auto validators = build_folder(p, p.dir / "input_validators", opt.jobs);
   if (validators.empty())
     throw usage_error("--package: " + opt.package_dir +
                       "/input_validators holds no program");
+  auto limits = package::validation_limits(p.config);
+  std::vector<std::string> why(p.tests.size());
+  harness::in_parallel(p.tests.size(), opt.jobs, [&](std::size_t i) {
+    why[i] = refusal(validators, p.tests[i].input, limits);
+  });
+  return why;
+}
+
+int judge_checked(const options &opt, package_facts &p) {
+  package::scratch_folder scratch;
+  auto checker = package::make_answer_judge(p.dir, p.config, scratch);
   auto tests = judge_tests_of(p, opt.only);
+  auto why = refusals(opt, p);
+  // The time limit comes from the tests the validators accept.
+  std::vector<package::package_test> valid;
+  for (std::size_t i = 0; i < p.tests.size(); ++i)
+    if (why[i].empty()) valid.push_back(p.tests[i]);
   judged j;
   j.problem = p.name;
   j.truth.entry.name = "the package's answers";
-  j.used = time_limit_of(opt, p, checker, limits_of(opt, p));
+  j.used = time_limit_of(opt, p, valid, checker, limits_of(opt, p));
   for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}});
-  auto vlimits = package::validation_limits(p.config);
   harness::in_parallel(tests.size(), opt.jobs, [&](std::size_t i) {
-    const auto &test = *std::find_if(
-        p.tests.begin(), p.tests.end(),
-        [&](const auto &t) { return t.name == tests[i].name; });
+    std::size_t at = 0;
+    while (p.tests[at].name != tests[i].name) ++at;
     test_result &t = j.results[i];
-    if (auto why = refusal(validators, test.input, vlimits); !why.empty())
-      t.result = {verdict::JE, why};
+    if (!why[at].empty())
+      t.result = {verdict::JE, why[at]};
     else
-      judge_one(t, test, opt.command, j.used, checker);
+      judge_one(t, p.tests[at], opt.command, j.used, checker);
   });
   return report(opt, j, groups_of(tests));
 }
