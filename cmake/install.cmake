@@ -3,7 +3,7 @@
 # CMAKE_INSTALL_DOCDIR) the pages of docs/, index.md among them, rewritten
 # by install_pages.cmake so that their commands run from DIR as written,
 # the benchmark results and plots of docs/bench/, and examples/.
-install(TARGETS stress judge RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS stress judge judge_sandbox RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY docs/bench examples DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(CODE "
   set(SOLVERS_PAGES_DIR [[${CMAKE_SOURCE_DIR}/docs]])

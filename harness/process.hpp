@@ -28,6 +28,12 @@
 //   (memory_limit).
 // - address_space_bytes: RLIMIT_AS in the child; what a failed allocation
 //   does there is the child's affair.
+// - sandbox: the run goes in that sandbox (harness/sandbox.hpp): its init
+//   is the child, the program's end and exact figures come from the init's
+//   report, the polls walk the init's process tree instead of /proc's
+//   every process, and RLIMIT_FSIZE caps the files written.
+// - error_bytes: standard error keeps that many bytes and drops the rest,
+//   never a limit (err_cut).
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
 // 100 ms otherwise. wait4 adds the child's own figures, with those of the
 // children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
@@ -65,6 +71,7 @@
 #include "cli/text.hpp"
 #include "harness/process_groups.hpp"
 #include "harness/process_usage.hpp"
+#include "harness/sandbox.hpp"
 
 namespace harness {
 
@@ -81,12 +88,18 @@ struct run_limits {
   double wall_seconds = 120;
   double cpu_seconds = 0;               // 0: none
   std::size_t output_bytes = 64u << 20; // per captured stream
+  // When set, standard error keeps its first error_bytes and the rest is
+  // read and dropped: never a limit (err_cut tells).
+  std::size_t error_bytes = 0;
   std::size_t memory_bytes = 0;         // 0: none
   std::size_t address_space_bytes = 0;  // 0: none
   // Off: no quick looks, no read of this process's own peak, and group
   // polls only for a CPU or memory limit. peak_rss_bytes is then what
   // those polls saw (0 without them), cpu_seconds theirs or wait4's.
   bool measure_usage = true;
+  // When set, the run goes in this sandbox (harness/sandbox.hpp), which
+  // outlives the run.
+  const sandbox_spec *sandbox = nullptr;
 };
 
 struct run_result {
@@ -97,6 +110,7 @@ struct run_result {
   bool timed_out = false; // end == run_end::timed_out
   bool cpu_limited = false; // timed out by the CPU limit, not the clock
   std::string start_error;  // when start_failed; also copied to err
+  bool err_cut = false;     // standard error passed error_bytes
   double seconds = 0;       // wall time
   double cpu_seconds = 0;   // of the child and the children it reaped
   std::size_t peak_rss_bytes = 0;
@@ -187,10 +201,15 @@ inline int find_program(const std::string &name, std::string &path) {
 // exec the child only makes async-signal-safe calls.
 struct child_plan {
   std::string path;
+  std::vector<std::string> words; // the sandbox's command line
   std::vector<char *> args;
   int in = -1, out = -1, err = -1, report = -1; // report: exec errno pipe
-  bool limit_cpu = false, limit_address_space = false;
-  rlimit cpu = {}, address_space = {};
+  int status = -1; // the sandbox's status pipe, kept open across the exec
+  bool limit_cpu = false, limit_address_space = false, limit_files = false;
+  rlimit cpu = {}, address_space = {}, files = {};
+  int clone_flags = 0; // namespaces of a sandboxed run
+  bool map_identity = false;
+  identity_maps maps;
 };
 
 // A soft limit of `value` (and the hard one a step above), never above
@@ -223,7 +242,28 @@ inline child_plan plan_child(const std::vector<std::string> &argv,
     plan.address_space =
         lowered_limit(RLIMIT_AS, limits.address_space_bytes, 0);
   }
+  if (limits.sandbox) {
+    plan.limit_files = true;
+    plan.files = lowered_limit(RLIMIT_FSIZE, limits.sandbox->file_bytes, 0);
+    if (limits.sandbox->namespaces) {
+      plan.clone_flags = sandbox_clone_flags();
+      plan.map_identity = (plan.clone_flags & CLONE_NEWUSER) != 0;
+      if (plan.map_identity) plan.maps = own_identity();
+    }
+  }
   return plan;
+}
+
+// Puts the sandbox's init before the program: its command line names the
+// status pipe, then the program at `plan.path` with its arguments.
+inline void plan_sandbox(child_plan &plan, const sandbox_spec &s,
+                         const std::vector<std::string> &argv) {
+  plan.words = sandbox_argv(s, plan.status, plan.path, argv);
+  plan.path = s.init;
+  plan.args.clear();
+  for (const auto &word : plan.words)
+    plan.args.push_back(const_cast<char *>(word.c_str()));
+  plan.args.push_back(nullptr);
 }
 
 // Default actions for every signal, then an empty mask: the child starts
@@ -252,7 +292,12 @@ inline void reset_signals() {
     report_and_exit(plan.report, errno);
   if ((plan.limit_cpu && setrlimit(RLIMIT_CPU, &plan.cpu) != 0) ||
       (plan.limit_address_space &&
-       setrlimit(RLIMIT_AS, &plan.address_space) != 0))
+       setrlimit(RLIMIT_AS, &plan.address_space) != 0) ||
+      (plan.limit_files && setrlimit(RLIMIT_FSIZE, &plan.files) != 0))
+    report_and_exit(plan.report, errno);
+  if (plan.map_identity && !map_identity(plan.maps))
+    report_and_exit(plan.report, errno);
+  if (plan.status >= 0 && fcntl(plan.status, F_SETFD, 0) != 0)
     report_and_exit(plan.report, errno);
   execv(plan.path.c_str(), plan.args.data());
   report_and_exit(plan.report, errno);
@@ -360,8 +405,9 @@ inline void peek(run_watch &w, run_clock::time_point now) {
 
 // Polls the group's usage; the limit it has passed, if any.
 inline bool usage_passed_limit(run_watch &w, run_end &end) {
-  group_usage now = measure_group(w.pid);
-  if (w.limits.measure_usage)
+  group_usage now =
+      w.limits.sandbox ? measure_tree(w.pid) : measure_group(w.pid);
+  if (w.limits.measure_usage && !w.limits.sandbox)
     now.rss_bytes = std::max(now.rss_bytes, program_peak_rss(w.pid));
   w.peak.rss_bytes = std::max(w.peak.rss_bytes, now.rss_bytes);
   w.peak.cpu_seconds = std::max(w.peak.cpu_seconds, now.cpu_seconds);
@@ -391,7 +437,9 @@ inline void plan_looks(run_watch &w, run_clock::time_point start) {
   const auto never = run_clock::time_point::max();
   const bool polled = w.limits.measure_usage || usage_limited(w.limits);
   w.next_poll = polled ? start + poll_interval(w.limits) : never;
-  w.next_peek = w.limits.measure_usage ? start + w.peek_step : never;
+  // A sandboxed run's init reports exact figures: no quick looks.
+  w.next_peek =
+      w.limits.measure_usage && !w.limits.sandbox ? start + w.peek_step : never;
 }
 
 // How long poll() may wait: until the deadline, or the next usage poll
@@ -421,8 +469,12 @@ inline bool pump_once(run_watch &w, int timeout_ms) {
     if (w.in && fd == w.in.get()) feed(w);
     if (w.out && fd == w.out.get() && !drain(w.out, w.result.out, cap))
       return false;
-    if (w.err && fd == w.err.get() && !drain(w.err, w.result.err, cap))
-      return false;
+    if (w.err && fd == w.err.get()) {
+      std::size_t err_cap = w.limits.error_bytes ? w.limits.error_bytes : cap;
+      bool within = drain(w.err, w.result.err, err_cap);
+      if (!within && !w.limits.error_bytes) return false;
+      w.result.err_cut = w.result.err_cut || !within;
+    }
   }
   return true;
 }
@@ -485,16 +537,30 @@ inline void record_end(run_result &r, run_end end, int wstatus,
   r.timed_out = r.end == run_end::timed_out;
 }
 
-// The three stream pipes and the exec report pipe, with errno 0 when all
-// opened.
+// The three stream pipes, the exec report pipe and for a sandboxed run its
+// status pipe, with errno 0 when all opened.
 struct run_pipes {
-  pipe_ends in, out, err, report;
+  pipe_ends in, out, err, report, status;
   int error = 0;
-  run_pipes() {
+  explicit run_pipes(bool sandboxed) {
     for (pipe_ends *p : {&in, &out, &err, &report})
       if (error == 0) error = open_pipe(*p);
+    if (error == 0 && sandboxed) error = open_pipe(status);
   }
 };
+
+inline int exec_child_entry(void *plan) {
+  exec_child(*static_cast<const child_plan *>(plan));
+}
+
+// vfork with the namespaces of a sandboxed run: the child borrows this
+// process's memory on a stack of its own until its exec.
+inline pid_t vfork_in_namespaces(const child_plan &plan) {
+  static thread_local std::vector<char> stack(64 * 1024);
+  return clone(exec_child_entry, stack.data() + stack.size(),
+               plan.clone_flags | CLONE_VM | CLONE_VFORK | SIGCHLD,
+               const_cast<child_plan *>(&plan));
+}
 
 // Starts the child with vfork: it borrows this process's memory until its
 // exec, so the start costs the same however large this process is (fork
@@ -520,7 +586,7 @@ inline pid_t fork_child(const child_plan &plan, std::size_t &slot) {
     errno = EINTR;
     return -1;
   }
-  pid_t pid = vfork();
+  pid_t pid = plan.clone_flags ? vfork_in_namespaces(plan) : vfork();
   if (pid == 0) exec_child(plan);
   int error = errno;
   if (pid > 0) {
@@ -543,7 +609,7 @@ struct started_child {
   pid_t pid = -1;
   std::size_t slot = group_slots;
   std::size_t own_peak = 0;
-  unique_fd in, out, err;
+  unique_fd in, out, err, status;
 };
 
 // Starts argv[0] (a path, or a name looked up in PATH); 0 or the errno of
@@ -552,19 +618,24 @@ inline int start_child(const std::vector<std::string> &argv,
                        const run_limits &limits, started_child &child) {
   child_plan plan = plan_child(argv, limits);
   if (int error = find_program(argv[0], plan.path)) return error;
-  run_pipes pipes;
+  run_pipes pipes(limits.sandbox != nullptr);
   if (pipes.error) return pipes.error;
   plan.in = pipes.in.read.get();
   plan.out = pipes.out.write.get();
   plan.err = pipes.err.write.get();
   plan.report = pipes.report.write.get();
+  if (limits.sandbox) {
+    plan.status = pipes.status.write.get();
+    plan_sandbox(plan, *limits.sandbox, argv);
+  }
   child.pid = fork_child(plan, child.slot);
   if (child.pid < 0) return errno;
   // After the start: an upper bound. Unmeasured, no wait4 peak is taken.
   child.own_peak = limits.measure_usage
                        ? own_peak_rss()
                        : std::numeric_limits<std::size_t>::max();
-  for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report}) p->write.reset();
+  for (pipe_ends *p : {&pipes.out, &pipes.err, &pipes.report, &pipes.status})
+    p->write.reset();
   pipes.in.read.reset();
   if (int error = read_exec_report(pipes.report.read.get())) {
     unregister_group(child.slot);
@@ -577,20 +648,60 @@ inline int start_child(const std::vector<std::string> &argv,
   child.in = std::move(pipes.in.write);
   child.out = std::move(pipes.out.read);
   child.err = std::move(pipes.err.read);
+  child.status = std::move(pipes.status.read);
   return 0;
 }
 
+// The status line the sandbox's init wrote before it ended, if any.
+inline sandbox_report read_sandbox_report(unique_fd &fd) {
+  if (!fd) return {};
+  set_nonblocking(fd.get());
+  std::string line;
+  char buffer[256];
+  for (ssize_t n; (n = read(fd.get(), buffer, sizeof buffer)) > 0;)
+    line.append(buffer, static_cast<std::size_t>(n));
+  fd.reset();
+  return parse_sandbox_report(line);
+}
+
 // Kills what is left of the child's group, reaps the child and records
-// how the run ended.
-inline void finish(started_child &child, run_end end, const group_usage &peak,
-                   run_result &result, run_clock::time_point start) {
+// how the run ended. For a sandboxed run the init's report gives the
+// program's end and the exact figures of all its processes; a subreaper
+// init's descendants are killed one by one, since they may have left the
+// group.
+inline sandbox_report finish(started_child &child, run_end end,
+                             const group_usage &peak, run_result &result,
+                             run_clock::time_point start,
+                             const run_limits &limits) {
+  if (limits.sandbox && !limits.sandbox->namespaces) kill_tree(child.pid);
   kill(-child.pid, SIGKILL); // nothing the child started outlives the run
   if (end != run_end::exited) kill(child.pid, SIGKILL); // if it left its group
   unregister_group(child.slot);
   rusage usage = {};
   int wstatus = reap(child.pid, usage);
   result.seconds = seconds_since(start);
-  record_end(result, end, wstatus, usage, peak, child.own_peak);
+  sandbox_report report = read_sandbox_report(child.status);
+  std::size_t own_peak = child.own_peak;
+  if (report.kind == sandbox_report::exited ||
+      report.kind == sandbox_report::signalled) {
+    wstatus = report.kind == sandbox_report::exited ? W_EXITCODE(report.code, 0)
+                                                    : W_EXITCODE(0, report.code);
+    usage = {};
+    usage.ru_maxrss = static_cast<long>(report.peak_rss_bytes / 1024);
+    usage.ru_utime.tv_sec = static_cast<time_t>(report.cpu_seconds);
+    usage.ru_utime.tv_usec = static_cast<suseconds_t>(
+        (report.cpu_seconds - static_cast<double>(usage.ru_utime.tv_sec)) *
+        1e6);
+    own_peak = 0; // the init's figures hold nothing of this process
+  }
+  record_end(result, end, wstatus, usage, peak, own_peak);
+  return report;
+}
+
+inline std::string sandbox_failure(const std::string &name,
+                                   const sandbox_report &report) {
+  return "could not start " + name + " in the sandbox (" + report.step +
+         "): " + std::strerror(report.code);
 }
 
 } // namespace detail
@@ -627,7 +738,14 @@ inline run_result run_program(const std::vector<std::string> &argv,
               {}};
   plan_looks(w, start);
   run_end end = watch(w);
-  finish(child, end, w.peak, result, start);
+  sandbox_report report = finish(child, end, w.peak, result, start, limits);
+  if (report.kind == sandbox_report::unstarted)
+    return start_failure(argv[0], report.code, start);
+  if (report.kind == sandbox_report::setup) {
+    run_result failed = start_failure(argv[0], report.code, start);
+    failed.start_error = failed.err = sandbox_failure(argv[0], report);
+    return failed;
+  }
   return result;
 }
 

@@ -89,12 +89,13 @@ inline void interrupt_cleanup(int sig) {
 
 } // namespace detail
 
-// Installs interrupt_cleanup for SIGINT, SIGTERM and SIGHUP.
+// Installs interrupt_cleanup for SIGINT, SIGQUIT, SIGTERM and SIGHUP.
 inline void install_interrupt_cleanup() {
   struct sigaction action = {};
   action.sa_handler = detail::interrupt_cleanup;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+    sigaction(sig, &action, nullptr);
 }
 
 } // namespace harness

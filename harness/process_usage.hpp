@@ -40,7 +40,7 @@ inline bool read_stat(const char *pid, char *line, std::size_t size) {
 }
 
 // Adds the figures of one stat line to `usage` when the process is in
-// group `pgid`. The command name (field 2) may hold spaces and
+// group `pgid` (any process when `pgid` is 0). The command name (field 2) may hold spaces and
 // parentheses, so the fields are counted from its last ')'.
 inline void add_stat_line(const char *line, pid_t pgid, group_usage &usage) {
   const char *p = std::strrchr(line, ')');
@@ -53,7 +53,7 @@ inline void add_stat_line(const char *line, pid_t pgid, group_usage &usage) {
     if (end == p) return;
     p = end;
   }
-  if (field[5] != pgid) return;
+  if (pgid != 0 && field[5] != pgid) return;
   static const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
   static const long long page = sysconf(_SC_PAGESIZE);
   usage.cpu_seconds += (field[14] + field[15] + field[16] + field[17]) / ticks;

@@ -1,12 +1,16 @@
 // Reserves RESERVE MiB, touches the first TOUCH MiB of it, holds them for
 // HOLD milliseconds and exits 0. With a fourth argument "child" a child
-// process does all this and the program waits for it.
+// process does all this and the program waits for it; with "orphan" a
+// grandchild does it, detached (its parent exits at once), and the program
+// exits 0 after half a second, time enough for the grandchild to end,
+// without waiting for anyone.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +33,15 @@ int main(int argc, char **argv) {
   std::size_t reserve = std::strtoull(argv[2], nullptr, 10) * mib;
   int hold_ms = std::atoi(argv[3]);
   if (argc < 5) return touch_and_hold(touch, reserve, hold_ms);
+  if (std::string_view(argv[4]) == "orphan") {
+    if (fork() == 0) {
+      setsid();
+      if (fork() == 0) _exit(touch_and_hold(touch, reserve, hold_ms));
+      _exit(0);
+    }
+    usleep(500000);
+    return 0;
+  }
   pid_t pid = fork();
   if (pid == 0) _exit(touch_and_hold(touch, reserve, hold_ms));
   int status = 0;

@@ -49,8 +49,8 @@ fs::path copy_of_sumtwo(const std::string &name) {
 }
 
 TEST(OnPackage, ItsAcceptedProgramPasses) {
-  auto r = judge({"--package", sumtwo.string(), "--jobs", "2", "--",
-                  fixtures + "/sum"});
+  auto r = judge(
+      {"--package", sumtwo.string(), "--jobs", "2", "--", fixtures + "/sum"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("secret/02-large: AC, passed 2 of 2"), std::string::npos)
       << r.out;
@@ -94,8 +94,7 @@ TEST(OnPackage, ATestTheInputValidatorRefusesIsAJudgeError) {
   fs::path dir = copy_of_sumtwo("refused");
   write_file(dir / "data/secret/03-bad/01.in", "1 two\n");
   write_file(dir / "data/secret/03-bad/01.ans", "3\n");
-  auto r =
-      judge({"--package", dir.string(), "--", fixtures + "/sum"});
+  auto r = judge({"--package", dir.string(), "--", fixtures + "/sum"});
   EXPECT_EQ(r.status, 2) << r.out << r.err;
   EXPECT_NE(r.out.find("secret/03-bad: JE, passed 0 of 1; first JE on "
                        "secret/03-bad/01"),
@@ -141,8 +140,8 @@ TEST(OnPackage, AnUnreadableProblemYamlNamesItsFault) {
 
 TEST(OnPackage, OptionsOfAProblemDoNotGoWithIt) {
   for (const auto &extra : {"--groups=sample", "--as=sum", "--seed=3"}) {
-    auto r = judge({"--package", sumtwo.string(), extra, "--",
-                    fixtures + "/sum"});
+    auto r =
+        judge({"--package", sumtwo.string(), extra, "--", fixtures + "/sum"});
     EXPECT_EQ(r.status, 2) << extra;
     EXPECT_NE(r.err.find("does not go with --package"), std::string::npos)
         << r.err;

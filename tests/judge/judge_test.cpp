@@ -111,6 +111,25 @@ const std::vector<fixture_case> &fixture_cases() {
        1,
        "removal_walk: OLE on sample/",
        ""},
+      {"ThrowsOutOfRange",
+       {"removal_walk", "--groups", "sample"},
+       {"sh", script("throws.sh")},
+       1,
+       "removal_walk: RTE on sample/",
+       "      terminate called after throwing an instance of "
+       "'std::out_of_range'\n"},
+      {"FloodsStandardError",
+       {"removal_walk", "--groups", "sample"},
+       {"sh", script("error_flood.sh"), fixture("fenwick_walk")},
+       0,
+       "removal_walk: AC, ",
+       ""},
+      {"LeavesADetachedSpinner",
+       {"removal_walk", "--groups", "sample", "--time-limit", "0.5"},
+       {"sh", script("detached_spinner.sh"), fixture("fenwick_walk")},
+       1,
+       "removal_walk: TLE on sample/",
+       "CPU time"},
       {"WritesStandardError",
        {"removal_walk", "--groups", "sample,fixed"},
        {"sh", script("noisy.sh"), fixture("fenwick_walk")},
@@ -191,40 +210,179 @@ TEST(Judge, AFailingRandomTestShrinksToItsSmallestForm) {
       << again.out;
 }
 
-// Whether process `pid` exists and is not a zombie (a killed process whose
-// new parent, the machine's init, has not reaped it yet).
-bool runs(pid_t pid) {
-  std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  auto state_at = stat.rfind(") ");
-  return state_at != std::string::npos && stat[state_at + 2] != 'Z';
+// Whether a living process (not a zombie) has `token` as a word of its
+// command line: the judged programs run in PID namespaces of their own, so
+// their pids mean nothing here.
+bool token_runs(const std::string &token) {
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat = read_file(entry.path() / "stat");
+    auto state_at = stat.rfind(") ");
+    if (state_at == std::string::npos || stat[state_at + 2] == 'Z') continue;
+    if (read_file(entry.path() / "cmdline").find(token + '\0') !=
+        std::string::npos)
+      return true;
+  }
+  return false;
 }
 
-// The wrapper's child would sleep on; the judge kills the whole group.
+// A killed process ends when it is next scheduled: on a loaded machine a
+// moment after the judge has exited.
+bool ends_soon(const std::string &token) {
+  for (int i = 0; i < 100 && token_runs(token); ++i) usleep(20000);
+  return !token_runs(token);
+}
+
+std::string fresh_token(const std::string &what) {
+  return "judge-test-" + what + "-" + std::to_string(getpid());
+}
+
+// The wrapper's child would sleep on; the judge kills the whole run.
 TEST(Judge, NoProcessOutlivesItsTest) {
-  std::string pid_file = work + "/outliving.pid";
-  std::filesystem::remove(pid_file);
+  std::string token = fresh_token("outliving");
   auto r = judge({"removal_walk", "--groups", "sample", "--", "sh",
-                  script("outliving.sh"), fixture("fenwick_walk"), pid_file});
+                  script("outliving.sh"), fixture("fenwick_walk"), token});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  std::string text = read_file(pid_file);
-  ASSERT_FALSE(text.empty());
-  pid_t child = static_cast<pid_t>(std::stol(text));
-  // A killed process ends when it is next scheduled: on a loaded machine a
-  // moment after the judge has exited.
-  for (int i = 0; i < 100 && runs(child); ++i) usleep(20000);
-  EXPECT_FALSE(runs(child)) << "pid " << child << " still runs";
+  EXPECT_TRUE(ends_soon(token)) << "the wrapper's child still runs";
 }
 
-// Ctrl-C (SIGINT) stops the judge and the run it was waiting for.
-TEST(Judge, AnInterruptLeavesNothingRunning) {
-  std::string pid_file = work + "/interrupted.pid";
-  std::filesystem::remove(pid_file);
-  std::vector<std::string> args = {bin + "/judge", "removal_walk",
-                                   "--groups",     "sample",
-                                   "--no-cache",   "--time-limit",
-                                   "60",           "--",
-                                   "sh",           script("pid_then_sleep.sh"),
-                                   pid_file};
+bool has_python();
+
+// A detached child (double fork, setsid), holding standard output or not,
+// is killed when the program ends, and the tests do not wait for it.
+TEST(Judge, ADetachedChildEndsWithItsRun) {
+  for (const char *held : {"held", "closed"}) {
+    std::string token = fresh_token(std::string("escaper-") + held);
+    auto r = judge({"removal_walk", "--groups", "sample,fixed", "--time-limit",
+                    "10", "--", "sh", script("setsid_escaper.sh"),
+                    fixture("fenwick_walk"), token, held});
+    EXPECT_EQ(r.status, 0) << held << r.out << r.err;
+    EXPECT_LT(r.seconds, 15) << held << ": the tests waited for the child";
+    EXPECT_TRUE(ends_soon(token)) << held << ": the detached child still runs";
+  }
+}
+
+// Where namespaces cannot be made (here: root without capabilities, as in
+// a locked-down container), the judge says so once and still kills every
+// process of a run; --require-sandbox makes that an error.
+TEST(Judge, WithoutNamespacesItFallsBackOrRefuses) {
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to take the capabilities away";
+  std::string token = fresh_token("fallback");
+  std::vector<std::string> setpriv = {"/usr/bin/setpriv", "--bounding-set",
+                                      "-all", "--inh-caps", "-all"};
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), bin + "/judge");
+    args.insert(args.begin(), setpriv.begin(), setpriv.end());
+    return harness::run_program(args, "", 300);
+  };
+  auto r = run({"removal_walk", "--groups", "sample,fixed", "--no-cache", "--",
+                "sh", script("setsid_escaper.sh"), fixture("fenwick_walk"),
+                token, "held"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const std::string note = "judge: namespaces cannot be made here";
+  auto at = r.err.find(note);
+  EXPECT_NE(at, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(note, at + 1), std::string::npos) << r.err;
+  EXPECT_TRUE(ends_soon(token)) << "the detached child still runs";
+  auto refused = run({"removal_walk", "--groups", "sample", "--no-cache",
+                      "--require-sandbox", "--", fixture("fenwick_walk")});
+  EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("--require-sandbox"), std::string::npos);
+}
+
+// A program that rewrites the cache's entries cannot reach them: it stays
+// WA on its second run, and the truth's answers stay right.
+TEST(Judge, ACachePoisonerStaysWrong) {
+  std::string cache = work + "/poisoned-cache";
+  std::filesystem::remove_all(cache);
+  auto run = [&](std::vector<std::string> command) {
+    std::vector<std::string> args = {bin + "/judge", "removal_walk",
+                                     "--groups",     "sample,fixed",
+                                     "--cache",      cache,
+                                     "--"};
+    args.insert(args.end(), command.begin(), command.end());
+    return harness::run_program(args, "", 300);
+  };
+  for (int i = 0; i < 2; ++i) {
+    auto r = run({"sh", script("poisoner.sh"), cache});
+    EXPECT_EQ(r.status, 1) << "run " << i << r.out << r.err;
+    EXPECT_EQ(closing_line(r.out).rfind("removal_walk: WA on ", 0), 0u)
+        << r.out;
+  }
+  auto right = run({fixture("fenwick_walk")});
+  EXPECT_EQ(right.status, 0) << right.out << right.err;
+}
+
+// A program that cannot be started is a usage error with its reason, found
+// at the first test.
+TEST(Judge, AProgramThatCannotStartIsExitTwo) {
+  auto r = judge({"removal_walk", "--", script("bad_interpreter")});
+  EXPECT_EQ(r.status, 2) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("could not start " + script("bad_interpreter") +
+                       ": Exec format error"),
+            std::string::npos)
+      << r.err;
+}
+
+// A report, a JUnit file or a saved test that cannot be written is exit 2;
+// an unusable --save or --junit target is found before the first test.
+TEST(Judge, AFailedWriteIsExitTwo) {
+  auto full = harness::run_program(
+      {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full", bin + "/judge",
+       "removal_walk", "--groups", "sample", "--cache", work + "/cache", "--",
+       fixture("fenwick_walk")},
+      "", 300);
+  EXPECT_EQ(full.status, 2) << full.err;
+  EXPECT_NE(full.err.find("cannot write the report"), std::string::npos)
+      << full.err;
+  for (const char *option : {"--save", "--junit"}) {
+    auto r = judge({"removal_walk", "--groups", "sample", option,
+                    "/proc/no-such-folder/x", "--", fixture("fenwick_walk")});
+    EXPECT_EQ(r.status, 2) << option << r.out << r.err;
+    EXPECT_EQ(r.out, "") << option;
+    EXPECT_NE(r.err.find(option), std::string::npos) << option << r.err;
+  }
+}
+
+// U+FFFE in an answer leaves the JUnit file well-formed.
+TEST(Judge, AnyAnswerGivesWellFormedJUnit) {
+  std::string junit = work + "/noncharacter.xml";
+  auto r = judge({"trees", "--groups", "sample", "--junit", junit, "--", "sh",
+                  script("noncharacter.sh")});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  if (!has_python()) GTEST_SKIP() << "python3 is needed to parse the report";
+  auto xml = harness::run_program(
+      {"python3", "-c",
+       "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", junit},
+      "", 60);
+  EXPECT_EQ(xml.status, 0) << xml.err << read_file(junit);
+}
+
+// Ctrl-C (SIGINT), Ctrl-\\ (SIGQUIT) and a hang-up stop the judge and the
+// run it was waiting for.
+void interrupt_with(int sig, const std::string &name) {
+  std::string folder = work + "/interrupted-" + name;
+  std::string started = folder + "/started";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string token = fresh_token("interrupted-" + name);
+  std::vector<std::string> args = {bin + "/judge",
+                                   "removal_walk",
+                                   "--groups",
+                                   "sample",
+                                   "--no-cache",
+                                   "--time-limit",
+                                   "60",
+                                   "--writable",
+                                   folder,
+                                   "--",
+                                   "sh",
+                                   script("pid_then_sleep.sh"),
+                                   started,
+                                   token};
   std::vector<char *> argv;
   for (auto &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -237,18 +395,20 @@ TEST(Judge, AnInterruptLeavesNothingRunning) {
   std::string text;
   for (int i = 0; i < 500 && text.empty(); ++i) {
     usleep(20000);
-    text = read_file(pid_file);
+    text = read_file(started);
   }
   ASSERT_FALSE(text.empty()) << "the judged program never started";
-  usleep(50000); // the pid is written before the exec: let it happen
-  kill(judge_pid, SIGINT);
+  usleep(50000); // the file is written before the exec: let it happen
+  kill(judge_pid, sig);
   int status = 0;
   waitpid(judge_pid, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  pid_t sleeper = static_cast<pid_t>(std::stol(text));
-  for (int i = 0; i < 100 && runs(sleeper); ++i) usleep(20000);
-  EXPECT_FALSE(runs(sleeper)) << "pid " << sleeper << " still runs";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+  EXPECT_TRUE(ends_soon(token)) << "the judged program still runs";
 }
+
+TEST(Judge, AnInterruptLeavesNothingRunning) { interrupt_with(SIGINT, "int"); }
+TEST(Judge, AQuitLeavesNothingRunning) { interrupt_with(SIGQUIT, "quit"); }
+TEST(Judge, AHangUpLeavesNothingRunning) { interrupt_with(SIGHUP, "hup"); }
 
 bool has_python() {
   return harness::run_program({"python3", "-c", "pass"}, "", 60).status == 0 &&
@@ -330,8 +490,10 @@ TEST(Judge, CachesTheTruthsAnswers) {
 TEST(Judge, AMissingTruthIsAJudgeError) {
   std::string alone = work + "/alone";
   std::filesystem::create_directories(alone);
-  std::filesystem::copy_file(bin + "/judge", alone + "/judge",
-                             std::filesystem::copy_options::overwrite_existing);
+  for (const char *program : {"/judge", "/judge_sandbox"})
+    std::filesystem::copy_file(
+        bin + program, alone + program,
+        std::filesystem::copy_options::overwrite_existing);
   auto r = harness::run_program({alone + "/judge", "removal_walk", "--groups",
                                  "sample", "--no-cache", "--",
                                  fixture("fenwick_walk")},
@@ -356,6 +518,9 @@ TEST(Judge, UsageErrorsExitWithTwo) {
       {{"removal_walk", "--only", "random/none", "--", walk}, "no test named"},
       {{"removal_walk", "--", work + "/no-such-program"}, "cannot run"},
       {{"removal_walk", "--strict=1", "--", walk}, "takes no value"},
+      {{"removal_walk", "--bogus", "--", walk}, "unknown option --bogus"},
+      {{"removal_walk", "--time-limit", "0x", "--", walk},
+       "above 0 and at most 1000x, not '0x'"},
   };
   for (const auto &[args, message] : cases) {
     auto r = harness::run_program(
@@ -369,6 +534,30 @@ TEST(Judge, UsageErrorsExitWithTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }
+}
+
+// --list PROBLEM names every test with its description; an unknown word
+// after --list is refused.
+TEST(Judge, ListsTheTestsOfAProblem) {
+  auto r = harness::run_program(
+      {bin + "/judge", "--list", "removal_walk", "--groups", "sample,fixed"},
+      "", 60);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("sample/1  ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nfixed/"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("random/"), std::string::npos) << r.out;
+  auto extra = harness::run_program({bin + "/judge", "--list", "extra"}, "", 60);
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_NE(extra.err.find("unknown problem 'extra'"), std::string::npos);
+}
+
+// --only reports the group of its test alone, not the others as passed.
+TEST(Judge, OnlyReportsTheGroupItRan) {
+  auto r = judge({"removal_walk", "--only", "sample/1", "--",
+                  fixture("fenwick_walk")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("sample: AC, passed 1 of 1"), std::string::npos);
+  EXPECT_EQ(r.out.find("fixed:"), std::string::npos) << r.out;
 }
 
 TEST(Judge, ListsEveryProblemWithItsGroups) {

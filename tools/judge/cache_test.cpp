@@ -70,8 +70,52 @@ TEST(AnswerCache, MakesItsFolderPrivateAndRefusesAnOpenOne) {
   chmod(open.c_str(), 0777);
   judge::answer_cache refused(open);
   EXPECT_FALSE(refused.enabled());
-  EXPECT_NE(refused.problem().find("writable by others"), std::string::npos);
+  EXPECT_NE(refused.problem().find("world-writable"), std::string::npos);
   EXPECT_FALSE(judge::answer_cache("").enabled());
+  std::string link = fresh_dir("link");
+  std::filesystem::create_directory_symlink(dir, link);
+  judge::answer_cache linked(link);
+  EXPECT_FALSE(linked.enabled());
+  EXPECT_NE(linked.problem().find("symbolic link"), std::string::npos);
+}
+
+// An entry rewritten to another answer of the same length, with a CPU time
+// that is no figure, or replaced by a FIFO or a link, is a miss, found at
+// once; the next store puts the entry right.
+TEST(AnswerCache, ATamperedEntryIsAMissAndIsRewritten) {
+  std::string dir = fresh_dir("tampered");
+  judge::answer_cache cache(dir);
+  std::string key = judge::answer_cache::key("s", "id", "input");
+  std::string path = dir + "/" + key;
+  cache.store(key, {"12345\n", 1});
+  std::string text;
+  {
+    std::ifstream in(path);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto replaced = [&](const std::string &from, const std::string &to) {
+    std::string changed = text;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  for (std::string damaged :
+       {replaced("12345\n", "00000\n"), replaced("cpu 1.000000", "cpu inf"),
+        replaced("cpu 1.000000", "cpu nan"), replaced("cpu 1.000000", "cpu -1"),
+        replaced("cpu 1.000000", "cpu 1e300")}) {
+    std::ofstream(path, std::ios::binary) << damaged;
+    EXPECT_FALSE(cache.find(key)) << damaged;
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(cache.find(key));
+  std::filesystem::remove(path);
+  std::ofstream(dir + "/elsewhere", std::ios::binary) << text;
+  std::filesystem::create_symlink(dir + "/elsewhere", path);
+  EXPECT_FALSE(cache.find(key));
+  cache.store(key, {"12345\n", 1});
+  auto found = cache.find(key);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->answer, "12345\n");
 }
 
 } // namespace

@@ -19,8 +19,13 @@
 // problem package (tools/judge/export.hpp); --check-package checks such a
 // package, or each package in a folder of them (package/check.hpp): exit 0
 // when all pass, 1 when one has a fault, 2 when one cannot be checked.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -125,11 +130,24 @@ judge::limits resolve_limits(const judge::options &opt,
     return l;
   }
   double slowest = 0;
-  for (const auto &t : results)
+  std::size_t answered = 0;
+  for (const auto &t : results) {
     slowest = std::max(slowest, t.truth.cpu_seconds);
+    answered += t.truth.answered;
+  }
   l.time_seconds = std::max(1.0, std::ceil(opt.time_value * slowest));
-  l.time_rule = opt.time_text + " the truth's slowest " +
-                judge::seconds_text(slowest) + ", rounded up";
+  // A truth that did not answer gives no time: the rule says on what the
+  // limit stands.
+  if (answered == 0)
+    l.time_rule = "at least 1 s: the truth answered no test";
+  else
+    l.time_rule = opt.time_text + " the truth's slowest " +
+                  judge::seconds_text(slowest) + ", rounded up" +
+                  (answered < results.size()
+                       ? ", over the " + std::to_string(answered) + " of " +
+                             std::to_string(results.size()) +
+                             " tests it answered"
+                       : "");
   return l;
 }
 
@@ -171,22 +189,97 @@ void list_problems() {
   std::printf("(random: with the default --cases 10 per size)\n");
 }
 
+// The folder of every command word that names an existing path, so that
+// the program, its script and its interpreter stay visible in the sandbox.
+std::vector<std::string> command_folders(const std::vector<std::string> &cmd) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> folders;
+  for (const auto &word : cmd) {
+    std::error_code ec;
+    if (word.find('/') == std::string::npos || !fs::exists(word, ec)) continue;
+    fs::path path = fs::absolute(word, ec).lexically_normal();
+    folders.push_back(
+        (fs::is_directory(path, ec) ? path : path.parent_path()).string());
+  }
+  return folders;
+}
+
+// The sandbox of the judged program's runs: the user's home and the cache
+// hidden, the working folder and the command's folders shown again,
+// --writable writable. Where namespaces cannot be made it says so once,
+// and --require-sandbox makes that an error.
+const harness::sandbox_spec &program_sandbox(const judge::options &opt,
+                                             const std::string &cache_dir) {
+  static harness::sandbox_spec spec;
+  spec.init = self_dir() + "/judge_sandbox";
+  if (access(spec.init.c_str(), X_OK) != 0)
+    throw usage_error("the sandbox's init " + spec.init + " is not built");
+  spec.namespaces = harness::namespaces_available();
+  if (!spec.namespaces && opt.require_sandbox)
+    throw usage_error("--require-sandbox: namespaces cannot be made here");
+  if (!spec.namespaces)
+    std::fprintf(stderr, "judge: namespaces cannot be made here: the "
+                         "programs run without the sandbox, their processes "
+                         "killed with each run\n");
+  if (const char *home = std::getenv("HOME"); home && home[0] == '/')
+    spec.hide.push_back(home);
+  if (!cache_dir.empty())
+    spec.hide.push_back(std::filesystem::absolute(cache_dir).string());
+  std::error_code ec;
+  spec.show = {std::filesystem::current_path(ec).string()};
+  for (auto &dir : command_folders(opt.command)) spec.show.push_back(dir);
+  if (!opt.writable_dir.empty())
+    spec.writable = {std::filesystem::absolute(opt.writable_dir).string()};
+  spec.file_bytes = static_cast<std::size_t>(opt.output_mib) * judge::mib;
+  return spec;
+}
+
+// The report targets, checked before the first test: --save a folder that
+// can be made and written, --junit a file that can be written.
+void check_targets(const judge::options &opt) {
+  if (!opt.save_dir.empty()) {
+    mkdir(opt.save_dir.c_str(), 0777);
+    if (!std::filesystem::is_directory(opt.save_dir) ||
+        access(opt.save_dir.c_str(), W_OK | X_OK) != 0)
+      throw usage_error("--save: cannot make or write the folder " +
+                        opt.save_dir);
+  }
+  if (!opt.junit_file.empty()) {
+    int fd = open(opt.junit_file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+      throw usage_error("--junit: cannot write " + opt.junit_file + ": " +
+                        std::strerror(errno));
+    close(fd);
+  }
+}
+
+// --list PROBLEM: every test of the chosen groups by name, with its
+// description.
+int list_tests(const judge::options &opt) {
+  auto as = judged_as(opt);
+  for (const auto &t : collect_tests(opt, as.family))
+    std::printf("%s  %s\n", t.name.c_str(), t.description.c_str());
+  return 0;
+}
+
 int judge_program(const judge::options &opt) {
   auto as = judged_as(opt); // checks the problem's name first
   const harness::problem &p = *harness::find_problem(opt.problem);
   auto truth = truth_of(as);
   auto tests = collect_tests(opt, as.family);
   check_command(opt.command);
-  judge::answer_cache cache(opt.no_cache            ? ""
-                            : opt.cache_dir.empty() ? cli::judge_cache_dir()
-                                                    : opt.cache_dir);
+  check_targets(opt);
+  const std::string cache_dir =
+      opt.cache_dir.empty() ? cli::judge_cache_dir() : opt.cache_dir;
+  judge::program_sandbox = &program_sandbox(opt, cache_dir);
+  judge::answer_cache cache(opt.no_cache ? "" : cache_dir);
   if (!cache.problem().empty())
     std::fprintf(stderr, "judge: %s; answers are not cached\n",
                  cache.problem().c_str());
   judge::judged j;
   j.problem = opt.problem;
   j.truth = truth;
-  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}});
+  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}, {}, {}});
   judge::progress shown(opt.problem);
   if (truth.identity.empty())
     for (auto &t : j.results)
@@ -197,8 +290,16 @@ int judge_program(const judge::options &opt) {
   j.used = resolve_limits(opt, j.results);
   judge::run_tests(j.results, opt.problem, opt.command, j.used, opt.strict,
                    opt.jobs, shown);
+  for (const auto &t : j.results)
+    if (!t.start_error.empty()) {
+      shown.finish();
+      std::fprintf(stderr, "judge: %s\n", t.start_error.c_str());
+      return 2;
+    }
   for (const auto &g : opt.groups)
-    j.groups.push_back(judge::summarize(g, j.results));
+    if (auto summary = judge::summarize(g, j.results);
+        summary.total > 0 || opt.only.empty())
+      j.groups.push_back(summary); // --only: the group of that test alone
   j.total = judge::summarize("all", j.results);
   if (const auto *failing = judge::first_random_failure(j.results);
       failing && opt.shrink) {
@@ -212,14 +313,22 @@ int judge_program(const judge::options &opt) {
     judge::print_json(p, opt, j);
   else
     judge::print_text(p, opt, j);
-  std::fflush(stdout);
-  if (!saved)
+  int status = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "judge: cannot write the report: %s\n",
+                 std::strerror(errno));
+    status = 2;
+  }
+  if (!saved) {
     std::fprintf(stderr, "judge: could not save every failing test in %s\n",
                  opt.save_dir.c_str());
+    status = 2;
+  }
   if (!opt.junit_file.empty() && !judge::write_junit(opt.junit_file, j)) {
     std::fprintf(stderr, "judge: cannot write %s\n", opt.junit_file.c_str());
-    return 2;
+    status = 2;
   }
+  if (status != 0) return status;
   if (j.total.what == judge::verdict::JE) return 2;
   return j.total.what == judge::verdict::AC ? 0 : 1;
 }
@@ -314,6 +423,7 @@ int main(int argc, char **argv) {
       std::cout << judge::usage_text;
       return 0;
     }
+    if (opt.list && !opt.problem.empty()) return list_tests(opt);
     if (opt.list) {
       list_problems();
       return 0;
@@ -322,6 +432,7 @@ int main(int argc, char **argv) {
     if (!opt.check_package_dir.empty()) return check_mode(opt);
     if (!opt.package_dir.empty()) {
       check_command(opt.command);
+      judge::program_sandbox = &program_sandbox(opt, "");
       return judge::judge_package(opt);
     }
     return judge_program(opt);

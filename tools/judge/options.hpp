@@ -47,6 +47,8 @@ struct options {
   bool no_cache = false;
   bool json = false;
   std::string junit_file, save_dir, only;
+  std::string writable_dir;     // --writable: a folder the program may write
+  bool require_sandbox = false; // no run outside the namespaces
   int jobs = 1;
   bool shrink = true;
   double shrink_seconds = 60;
@@ -73,7 +75,7 @@ inline const char *usage_text =
     "       judge --export DIR [--problems P,P...] [--jobs N]\n"
     "       judge --check-package DIR [--jobs N]\n"
     "       judge --package DIR [OPTION...] -- COMMAND [ARG...]\n"
-    "       judge --list | --help\n"
+    "       judge --list [PROBLEM [--groups G,G...]] | --help\n"
     "Runs COMMAND (one input on standard input, the answer on standard\n"
     "output) on the tests of PROBLEM and judges every answer against the\n"
     "problem's truth solver.\n"
@@ -101,7 +103,11 @@ inline const char *usage_text =
     "                      $XDG_CACHE_HOME/solvers-judge or\n"
     "                      ~/.cache/solvers-judge)\n"
     "  --no-cache          compute every answer afresh, keep none\n"
-    "  --list              the problems, their groups and test counts\n"
+    "  --writable DIR      a folder the judged program may write (the file\n"
+    "                      system is otherwise read-only but for /tmp)\n"
+    "  --require-sandbox   refuse to judge where the sandbox cannot be made\n"
+    "  --list              the problems, their groups and test counts;\n"
+    "                      with PROBLEM, every test's name and description\n"
     "  --export DIR        write each problem as a contest problem package\n"
     "                      into DIR (new or empty)\n"
     "  --problems P,P...   the problems --export writes (default all)\n"
@@ -134,12 +140,13 @@ inline long long whole_number(const std::string &name, const std::string &text,
 }
 
 inline double positive_number(const std::string &name, const std::string &text,
-                              double high) {
+                              double high, const std::string &shown = "") {
   auto value = cli::positive_up_to(text, high);
   if (!value)
     throw usage_error(name + " takes a number above 0 and at most " +
-                      std::to_string(static_cast<long long>(high)) + ", not '" +
-                      text + "'");
+                      std::to_string(static_cast<long long>(high)) +
+                      (shown.empty() ? "" : shown.substr(text.size())) +
+                      ", not '" + (shown.empty() ? text : shown) + "'");
   return *value;
 }
 
@@ -169,8 +176,8 @@ inline void set_time_limit(options &opt, const std::string &text) {
   opt.time_multiple = !text.empty() && text.back() == 'x';
   std::string number =
       opt.time_multiple ? text.substr(0, text.size() - 1) : text;
-  opt.time_value =
-      positive_number("--time-limit", number, opt.time_multiple ? 1000 : 86400);
+  opt.time_value = positive_number(
+      "--time-limit", number, opt.time_multiple ? 1000 : 86400, text);
 }
 
 // The problems named in a comma-separated list, in manifest order
@@ -226,6 +233,8 @@ inline void set_valued(options &opt, const std::string &name,
     opt.save_dir = value;
   else if (name == "--cache")
     opt.cache_dir = value;
+  else if (name == "--writable")
+    opt.writable_dir = value;
   else if (name == "--export")
     opt.export_dir = value;
   else if (name == "--check-package")
@@ -241,6 +250,19 @@ inline void set_valued(options &opt, const std::string &name,
   if (value.empty()) throw usage_error(name + " takes a value");
 }
 
+// The options that take a value.
+inline bool valued_option(const std::string &name) {
+  static const char *const names[] = {
+      "--groups",  "--cases",          "--seed",         "--only",
+      "--as",      "--time-limit",     "--memory-limit", "--output-limit",
+      "--jobs",    "--format",         "--junit",        "--save",
+      "--cache",   "--writable",       "--export",       "--check-package",
+      "--problems", "--shrink-seconds", "--package"};
+  for (const char *known : names)
+    if (name == known) return true;
+  return false;
+}
+
 inline bool set_flag(options &opt, const std::string &name) {
   if (name == "--strict")
     opt.strict = true;
@@ -252,6 +274,8 @@ inline bool set_flag(options &opt, const std::string &name) {
     opt.help = true;
   else if (name == "--list")
     opt.list = true;
+  else if (name == "--require-sandbox")
+    opt.require_sandbox = true;
   else
     return false;
   return true;
@@ -279,7 +303,7 @@ inline void check_package_judging(options &opt,
   const std::vector<std::string> allowed = {
       "--package",      "--only",   "--time-limit", "--memory-limit",
       "--output-limit", "--jobs",   "--format",     "--junit",
-      "--save"};
+      "--save",         "--writable", "--require-sandbox"};
   for (const auto &name : seen)
     if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
       throw usage_error(name + " does not go with --package");
@@ -320,6 +344,7 @@ inline options parse(const std::vector<std::string> &args,
       if (name != word) throw usage_error(name + " takes no value");
       continue;
     }
+    if (!valued_option(name)) throw usage_error("unknown option " + name);
     if (name != word)
       value = word.substr(name.size() + 1);
     else if (i + 1 < args.size() && args[i + 1] != "--")
@@ -329,6 +354,8 @@ inline options parse(const std::vector<std::string> &args,
     set_valued(opt, name, value, known_problems);
   }
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
+  if (opt.list && !opt.command.empty())
+    throw usage_error("--list takes no command");
   if (opt.help || opt.list) return opt;
   if (!opt.package_dir.empty()) {
     check_package_judging(opt, seen);

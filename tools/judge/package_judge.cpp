@@ -53,8 +53,8 @@ package_facts read_package(const options &opt) {
   std::vector<std::string> faults;
   p.config = package::read_config(p.dir, faults);
   if (!faults.empty())
-    throw usage_error("--package: " + shown + "/problem.yaml: " +
-                      faults.front());
+    throw usage_error("--package: " + shown +
+                      "/problem.yaml: " + faults.front());
   p.tests = package::collect_tests(p.dir, faults);
   if (!faults.empty())
     throw usage_error("--package: " + shown + "/data: " + faults.front());
@@ -64,8 +64,8 @@ package_facts read_package(const options &opt) {
 
 // The package's tests in the judge's form: the group is the folder
 // ("sample", "secret/01-fixed"), the description the .desc's first line.
-std::vector<harness::judge_test>
-judge_tests_of(const package_facts &p, const std::string &only) {
+std::vector<harness::judge_test> judge_tests_of(const package_facts &p,
+                                                const std::string &only) {
   std::vector<harness::judge_test> tests;
   for (const auto &t : p.tests) {
     if (!only.empty() && t.name != only) continue;
@@ -112,8 +112,8 @@ std::string refusal(const std::vector<package::program> &validators,
   for (const auto &v : validators) {
     auto r = package::run_unlimited_stack(v.command, {}, input, limits);
     if (r.end == harness::run_end::exited && r.status == 42) continue;
-    return "the input validator " + v.name + " refuses it: " +
-           harness::describe(r) +
+    return "the input validator " + v.name +
+           " refuses it: " + harness::describe(r) +
            (r.err.empty() ? "" : ": " + package::one_line(r.err));
   }
   return "";
@@ -130,17 +130,16 @@ limits time_limit_of(const options &opt, const package_facts &p,
     l.time_rule = "as given";
     return l;
   }
-  double multiplier = opt.package_time_given
-                          ? opt.time_value
-                          : p.config.limits.time_multiplier;
+  double multiplier =
+      opt.package_time_given ? opt.time_value : p.config.limits.time_multiplier;
   auto found = package::programs_in(p.dir / "submissions" / "accepted");
   if (found.empty())
     throw usage_error("--package: " + opt.package_dir +
                       " has no submissions/accepted/ to take the time limit "
                       "from (give --time-limit)");
   std::vector<std::optional<package::program>> built;
-  for (auto &ready : build_folder(p, p.dir / "submissions" / "accepted",
-                                  opt.jobs))
+  for (auto &ready :
+       build_folder(p, p.dir / "submissions" / "accepted", opt.jobs))
     built.emplace_back(std::move(ready));
   package::run_table table(built, tests, checker, p.config.limits, opt.jobs);
   table.complete(std::vector<bool>(built.size(), true),
@@ -151,28 +150,25 @@ limits time_limit_of(const options &opt, const package_facts &p,
     for (std::size_t t = 0; t < runs.size(); ++t)
       if (runs[t].result.what != verdict::AC)
         throw package::package_error(
-            built[who]->name + " is not accepted on " + tests[t].name +
-            ": " + name_of(runs[t].result.what) + ", " +
-            runs[t].result.message);
+            built[who]->name + " is not accepted on " + tests[t].name + ": " +
+            name_of(runs[t].result.what) + ", " + runs[t].result.message);
     slowest = std::max(slowest, package::slowest_of(runs));
   }
   l.time_seconds = package::time_limit_of(slowest, multiplier);
   l.time_rule = cli::number_text(multiplier) +
-                "x the accepted submissions' slowest " +
-                seconds_text(slowest) + ", rounded up";
+                "x the accepted submissions' slowest " + seconds_text(slowest) +
+                ", rounded up";
   return l;
 }
 
 limits limits_of(const options &opt, const package_facts &p) {
   limits l;
-  l.memory_bytes =
-      opt.package_memory_given
-          ? static_cast<std::size_t>(opt.memory_mib) * mib
-          : p.config.limits.memory_bytes;
-  l.output_bytes =
-      opt.package_output_given
-          ? static_cast<std::size_t>(opt.output_mib) * mib
-          : p.config.limits.output_bytes;
+  l.memory_bytes = opt.package_memory_given
+                       ? static_cast<std::size_t>(opt.memory_mib) * mib
+                       : p.config.limits.memory_bytes;
+  l.output_bytes = opt.package_output_given
+                       ? static_cast<std::size_t>(opt.output_mib) * mib
+                       : p.config.limits.output_bytes;
   return l;
 }
 
@@ -180,20 +176,29 @@ limits limits_of(const options &opt, const package_facts &p) {
 void judge_one(test_result &t, const package::package_test &test,
                const std::vector<std::string> &command, const limits &l,
                const package::answer_judge &checker) {
-  auto r = harness::run_program(command, test.input, run_limits_of(l));
+  harness::run_limits run = run_limits_of(l);
+  run.sandbox = program_sandbox;
+  run.error_bytes = kept_error_bytes;
+  auto r = harness::run_program(command, test.input, run);
   t.seconds = r.cpu_seconds;
   t.memory = r.peak_rss_bytes;
   if (auto fault = run_fault(r, l))
     t.result = *fault;
   else
     t.result = checker.check(test, r.out);
+  if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
+  if (t.result.what == verdict::RTE) t.error_tail = error_tail(r.err);
   if (t.result.what != verdict::AC) t.output = std::move(r.out);
 }
 
 std::string rerun_line(const options &opt, const judged &j,
                        const test_result &t) {
-  std::vector<std::string> words = {opt.program, "--package", opt.package_dir,
-                                    "--only", t.test->name, "--time-limit",
+  std::vector<std::string> words = {opt.program,
+                                    "--package",
+                                    opt.package_dir,
+                                    "--only",
+                                    t.test->name,
+                                    "--time-limit",
                                     cli::number_text(j.used.time_seconds)};
   if (opt.package_memory_given)
     words.insert(words.end(),
@@ -222,8 +227,8 @@ void print_package_text(const options &opt, const judged &j) {
   if (j.total.first) {
     std::printf("\nTo rerun this test alone: %s\n\n",
                 rerun_line(opt, j, *j.total.first).c_str());
-    std::printf("%s: %s on %s (%s)\n", j.problem.c_str(),
-                name_of(j.total.what), j.total.first->test->name.c_str(),
+    std::printf("%s: %s on %s (%s)\n", j.problem.c_str(), name_of(j.total.what),
+                j.total.first->test->name.c_str(),
                 j.total.first->result.message.c_str());
   } else {
     std::printf("%s: AC, %zu test%s\n", j.problem.c_str(), j.total.total,
@@ -244,7 +249,8 @@ std::vector<std::string> groups_of(const std::vector<harness::judge_test> &t) {
 bool make_group_folders(const options &opt, const judged &j) {
   std::error_code ec;
   for (const auto &g : j.groups)
-    if (g.what != verdict::AC) fs::create_directories(opt.save_dir + "/" + g.name, ec);
+    if (g.what != verdict::AC)
+      fs::create_directories(opt.save_dir + "/" + g.name, ec);
   return !ec;
 }
 
@@ -297,7 +303,11 @@ int judge_checked(const options &opt, package_facts &p) {
   j.problem = p.name;
   j.truth.entry.name = "the package's answers";
   j.used = time_limit_of(opt, p, valid, checker, limits_of(opt, p));
-  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}});
+  for (const auto &t : tests) {
+    test_result r;
+    r.test = &t;
+    j.results.push_back(std::move(r));
+  }
   harness::in_parallel(tests.size(), opt.jobs, [&](std::size_t i) {
     std::size_t at = 0;
     while (p.tests[at].name != tests[i].name) ++at;

@@ -119,6 +119,15 @@ inline std::string json_string(const std::string &text) {
   return out + "\"";
 }
 
+// Whether the character of `n` bytes at `at` is U+FFFE or U+FFFF, which
+// are valid UTF-8 but no XML character.
+inline bool xml_noncharacter(const std::string &text, std::size_t at,
+                             std::size_t n) {
+  return n == 3 && static_cast<unsigned char>(text[at]) == 0xef &&
+         static_cast<unsigned char>(text[at + 1]) == 0xbf &&
+         static_cast<unsigned char>(text[at + 2]) >= 0xbe;
+}
+
 inline std::string xml_text(const std::string &text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
@@ -127,6 +136,12 @@ inline std::string xml_text(const std::string &text) {
     if (n == 0 || (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) {
       out += hex_byte(c);
       ++i;
+      continue;
+    }
+    if (xml_noncharacter(text, i, n)) {
+      for (std::size_t k = 0; k < n; ++k)
+        out += hex_byte(static_cast<unsigned char>(text[i + k]));
+      i += n;
       continue;
     }
     if (c == '&')
@@ -163,7 +178,10 @@ inline std::string rerun_command(const options &opt, const judged &j,
     add("--cases", std::to_string(opt.cases));
   }
   add("--only", t.test->name);
-  add("--time-limit", cli::number_text(j.used.time_seconds));
+  // After a judge error the limit stood on no time of the truth's for
+  // this test: the rerun sets it afresh.
+  if (t.result.what != verdict::JE || !opt.time_multiple)
+    add("--time-limit", cli::number_text(j.used.time_seconds));
   if (opt.memory_mib != harness::default_memory_mib)
     add("--memory-limit", std::to_string(opt.memory_mib));
   if (opt.output_mib != harness::default_output_mib)
@@ -176,6 +194,25 @@ inline std::string rerun_command(const options &opt, const judged &j,
   return line;
 }
 
+// `text` for a terminal: control bytes and bytes that are not valid UTF-8
+// as \xHH, so that a program's output cannot move the cursor or garble
+// the report.
+inline std::string printable(const std::string &text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t n = utf8_length(text, i);
+    if (n == 0 || c < 0x20 || c == 0x7f) {
+      out += hex_byte(c);
+      ++i;
+    } else {
+      out.append(text, i, n);
+      i += n;
+    }
+  }
+  return out;
+}
+
 // Text shown indented, whole when short (20 lines, 1 KiB), else at most
 // its first 20 lines and 1 KiB, a line cut there ending in "...", and how
 // much more there is.
@@ -186,8 +223,8 @@ inline std::string indented(const std::string &text, const std::string &more) {
   for (; at < text.size() && lines < max_lines && at < max_bytes; ++lines) {
     std::size_t end = std::min(text.find('\n', at), text.size());
     std::size_t cut = std::min(end, max_bytes);
-    out +=
-        "      " + text.substr(at, cut - at) + (cut < end ? " ..." : "") + "\n";
+    out += "      " + printable(text.substr(at, cut - at)) +
+           (cut < end ? " ..." : "") + "\n";
     at = cut < end ? cut : end + 1;
   }
   if (text.empty())
@@ -207,9 +244,13 @@ inline void print_group(const group_summary &g) {
               g.passed, g.total);
   if (g.first)
     std::printf("; first %s on %s: %s", name_of(g.what),
-                test_label(*g.first).c_str(), g.first->result.message.c_str());
+                test_label(*g.first).c_str(),
+                printable(g.first->result.message).c_str());
   std::printf("; time %s, memory %s\n", seconds_text(g.seconds).c_str(),
               mib_text(g.memory).c_str());
+  if (g.first && !g.first->error_tail.empty())
+    std::printf("  its standard error ended with:\n%s",
+                indented(g.first->error_tail, "").c_str());
 }
 
 inline std::string saved_path(const std::string &dir,
@@ -231,7 +272,8 @@ inline void print_counterexample(const harness::problem &p, const options &opt,
               c.minimal ? "" : ", out of time before it was minimal");
   std::printf("%s", indented(c.input, more).c_str());
   std::printf("  %s: %s\n  expected:\n%s  got:\n%s",
-              name_of(c.shown.result.what), c.shown.result.message.c_str(),
+              name_of(c.shown.result.what),
+              printable(c.shown.result.message).c_str(),
               indented(c.shown.expected, "").c_str(),
               indented(c.shown.actual, "").c_str());
 }
@@ -257,7 +299,7 @@ inline void print_text(const harness::problem &p, const options &opt,
   else
     std::printf("%s: %s on %s (%s)\n", j.problem.c_str(), name_of(j.total.what),
                 j.total.first->test->name.c_str(),
-                j.total.first->result.message.c_str());
+                printable(j.total.first->result.message).c_str());
 }
 
 inline std::string json_test(const test_result &t) {

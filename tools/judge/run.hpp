@@ -31,6 +31,13 @@ struct truth_answer {
   double cpu_seconds = 0;
 };
 
+// The sandbox every run of the judged program goes in (none: a plain run),
+// set once before the first run.
+inline const harness::sandbox_spec *program_sandbox = nullptr;
+
+// Standard error a run of the judged program keeps; the rest is dropped.
+inline constexpr std::size_t kept_error_bytes = std::size_t{1} << 20;
+
 struct test_result {
   const harness::judge_test *test = nullptr;
   truth_answer truth;
@@ -38,7 +45,31 @@ struct test_result {
   double seconds = 0;     // CPU time of the judged program
   std::size_t memory = 0; // its peak resident memory
   std::string output;     // its standard output, kept when not AC
+  std::string start_error; // why the program could not be started
+  std::string error_tail;  // for RTE: the end of its standard error
 };
+
+// The last lines of `err`: at most 10 lines and 1 KiB, cut at a line's
+// start where it can be.
+inline std::string error_tail(const std::string &err) {
+  constexpr std::size_t max_lines = 10, max_bytes = 1024;
+  std::size_t end = err.size();
+  while (end > 0 && err[end - 1] == '\n') --end;
+  std::size_t start = end; // the kept text is err[start, end)
+  for (std::size_t lines = 0; lines < max_lines && start > 0; ++lines) {
+    // The line before `start` ends at `stop`, its newline or the end.
+    std::size_t stop = lines == 0 ? end : start - 1;
+    std::size_t newline = stop == 0 ? std::string::npos
+                                    : err.rfind('\n', stop - 1);
+    std::size_t line_start = newline == std::string::npos ? 0 : newline + 1;
+    if (end - line_start > max_bytes) {
+      if (lines == 0) start = end - max_bytes;
+      break;
+    }
+    start = line_start;
+  }
+  return err.substr(start, end - start);
+}
 
 // The truth has far more room than the judged program: it is trusted, and
 // a slow revision judged as itself may be its own family's truth.
@@ -124,23 +155,31 @@ inline test_result judge_input(const std::string &problem,
                                const std::string &expected, const limits &l,
                                bool strict) {
   test_result t;
-  auto r = harness::run_program(command, input, run_limits_of(l));
+  harness::run_limits run = run_limits_of(l);
+  run.sandbox = program_sandbox;
+  run.error_bytes = kept_error_bytes;
+  auto r = harness::run_program(command, input, run);
   t.result = judge_run(problem, input, expected, r, l, strict);
   t.seconds = r.cpu_seconds;
   t.memory = r.peak_rss_bytes;
+  if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
+  if (t.result.what == verdict::RTE) t.error_tail = error_tail(r.err);
   if (t.result.what != verdict::AC) t.output = std::move(r.out);
   return t;
 }
 
 // The judged program on every test whose truth answered; JE on the others.
+// The first test runs alone: a program that cannot be started is found
+// there (its start_error set), and no other test is run.
 inline void run_tests(std::vector<test_result> &results,
                       const std::string &problem,
                       const std::vector<std::string> &command, const limits &l,
                       bool strict, int jobs, progress &shown) {
   shown.start("tests", results.size());
-  harness::for_each_index(
-      results.size(), jobs,
-      [&](std::size_t i) {
+  std::size_t first = 0;
+  for (; first < results.size() && !results[first].truth.answered; ++first)
+    results[first].result = {verdict::JE, results[first].truth.error};
+  auto one = [&](std::size_t i) {
         test_result &t = results[i];
         if (!t.truth.answered) {
           t.result = {verdict::JE, t.truth.error};
@@ -152,7 +191,16 @@ inline void run_tests(std::vector<test_result> &results,
         t.seconds = run.seconds;
         t.memory = run.memory;
         t.output = std::move(run.output);
-      },
+        t.start_error = std::move(run.start_error);
+        t.error_tail = std::move(run.error_tail);
+  };
+  if (first == results.size()) return;
+  one(first);
+  shown.step();
+  if (!results[first].start_error.empty()) return;
+  std::size_t rest = results.size() - first - 1;
+  harness::for_each_index(
+      rest, jobs, [&](std::size_t i) { one(first + 1 + i); },
       [&] { shown.step(); });
 }
 

@@ -1,4 +1,5 @@
-// Starts the cursor one gap too far left, before the last number instead of after it.
+// Starts the cursor one gap too far left, before the last number instead of
+// after it.
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Tells names apart by their first 4 bytes only, so longer names that share them are one item.
+// Tells names apart by their first 4 bytes only, so longer names that share
+// them are one item.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -46,8 +47,7 @@ int main() {
         continue;
       }
       path.pop_back();
-      if (!path.empty() && low[v] < low[path.back()])
-        low[path.back()] = low[v];
+      if (!path.empty() && low[v] < low[path.back()]) low[path.back()] = low[v];
       if (low[v] == index[v]) {
         for (int w = -1; w != v;) {
           w = stack.back();

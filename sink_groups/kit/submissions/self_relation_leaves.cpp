@@ -46,8 +46,7 @@ int main() {
         continue;
       }
       path.pop_back();
-      if (!path.empty() && low[v] < low[path.back()])
-        low[path.back()] = low[v];
+      if (!path.empty() && low[v] < low[path.back()]) low[path.back()] = low[v];
       if (low[v] == index[v]) {
         for (int w = -1; w != v;) {
           w = stack.back();

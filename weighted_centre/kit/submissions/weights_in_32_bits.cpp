@@ -13,7 +13,8 @@ struct reader {
   std::size_t at = 0;
   reader() {
     char block[1 << 16];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, stdin)) > 0;)
+    for (std::size_t got;
+         (got = std::fread(block, 1, sizeof block, stdin)) > 0;)
       text.insert(text.end(), block, block + got);
     text.push_back('\0');
   }
@@ -22,14 +23,17 @@ struct reader {
     bool minus = text[at] == '-';
     if (minus) ++at;
     long long value = 0;
-    while (text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    while (text[at] >= '0' && text[at] <= '9')
+      value = value * 10 + (text[at++] - '0');
     return minus ? -value : value;
   }
 };
 
 // A point where the weighted sum of |p - c| is least: the first at which
 // the weight so far reaches half the total.
-long long weighted_median(std::vector<std::pair<long long, std::uint32_t>> points, std::uint32_t total) {
+long long
+weighted_median(std::vector<std::pair<long long, std::uint32_t>> points,
+                std::uint32_t total) {
   std::sort(points.begin(), points.end());
   std::uint32_t so_far = 0;
   for (const auto &[c, w] : points) {

@@ -1,0 +1,2 @@
+#!
+this file names no interpreter
