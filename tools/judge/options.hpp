@@ -115,7 +115,7 @@ inline const char *usage_text =
     "  --package DIR       judge COMMAND on a package's tests, by its\n"
     "                      validators and limits (with --only, --time-limit,\n"
     "                      --memory-limit, --output-limit, --jobs, --format,\n"
-    "                      --junit, --save)\n"
+    "                      --junit, --save, --writable, --require-sandbox)\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
