@@ -1,24 +1,45 @@
 // Counts a relation from an item to itself as one that leaves its group.
 #include <cstdio>
-#include <iostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+namespace {
+
+// The whole input at once, cut into words.
+struct reader {
+  std::vector<char> text;
+  std::size_t at = 0;
+  reader() {
+    char block[1 << 16];
+    for (std::size_t got;
+         (got = std::fread(block, 1, sizeof block, stdin)) > 0;)
+      text.insert(text.end(), block, block + got);
+  }
+  std::string_view word() {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) ++at;
+    std::size_t from = at;
+    while (at < text.size() && text[at] != ' ' && text[at] != '\n') ++at;
+    return {text.data() + from, at - from};
+  }
+};
+
+} // namespace
+
 int main() {
-  std::ios::sync_with_stdio(false);
-  int n = 0, m = 0;
-  if (!(std::cin >> n >> m)) return 1;
-  std::unordered_map<std::string, int> id;
+  reader in;
+  const int n = std::stoi(std::string(in.word()));
+  const int m = std::stoi(std::string(in.word()));
+  std::unordered_map<std::string_view, int> id;
+  id.reserve(static_cast<std::size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
-    std::string name;
-    std::cin >> name;
+    std::string_view name = in.word();
     id.emplace(name, i);
   }
   std::vector<std::vector<int>> out(static_cast<std::size_t>(n));
   for (int i = 0; i < m; ++i) {
-    std::string a, b;
-    std::cin >> a >> b;
+    std::string_view a = in.word(), b = in.word();
     out[id[a]].push_back(id[b]);
   }
   // Tarjan's components, without recursion.
