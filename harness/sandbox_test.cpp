@@ -171,4 +171,26 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   EXPECT_EQ(read_all(writable + "/probe"), "x\n");
 }
 
+// A program kept below /tmp (a contestant's build there) still runs: the
+// folders shown to it are bound into the run's private /tmp.
+TEST(SandboxNamespaces, AProgramBelowTmpRuns) {
+  if (!harness::namespaces_available())
+    GTEST_SKIP() << "namespaces cannot be made here";
+  const std::string dir = "/tmp/sandbox-test-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  const std::string program = dir + "/hello.sh";
+  std::ofstream(program) << "#!/bin/sh\necho hello\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  sandbox_spec spec;
+  spec.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+  spec.show = {dir};
+  run_limits limits;
+  limits.wall_seconds = 20;
+  limits.sandbox = &spec;
+  auto r = run_program({program}, "", limits);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "hello\n");
+}
+
 } // namespace

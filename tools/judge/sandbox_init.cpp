@@ -176,7 +176,9 @@ void set_up_mounts(const plan &p) {
     setup_failed("proc");
   for (const auto &dir : p.hide) cover(dir, back);
   for (const auto &e : back) {
-    bool covered = false;
+    // The private /tmp covers a shown folder below it (a program built in
+    // /tmp) as the hidden folders do.
+    bool covered = inside(e.path, "/tmp");
     for (const auto &dir : p.hide) covered = covered || inside(e.path, dir);
     if (covered || e.writable) bind_back(e.fd, e.path, e.writable);
     close(e.fd);
