@@ -137,4 +137,27 @@ TEST(AllPackages, ExportedAndChecked) {
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
 }
 
+// judge --package on the exported removal walk gives the verdicts judge
+// removal_walk gives: a Fenwick-tree walk is accepted, its twin with a
+// 32-bit total is WA on the test whose total needs 64 bits.
+TEST(AllPackages, JudgedOnTheExportedRemovalWalk) {
+  fs::path dir = fresh("export-removal-walk");
+  auto exported =
+      judge({"--export", dir.string(), "--problems", "removal_walk"}, 1800);
+  ASSERT_EQ(exported.status, 0) << exported.out << exported.err;
+  const std::string package = (dir / "removalwalk").string();
+  const std::string fixtures = JUDGE_FIXTURE_DIR;
+  auto right = judge({"--package", package, "--", fixtures + "/fenwick_walk"},
+                     600);
+  EXPECT_EQ(right.status, 0) << right.out << right.err;
+  EXPECT_NE(right.out.find("removalwalk: AC"), std::string::npos) << right.out;
+  auto wrong = judge(
+      {"--package", package, "--", fixtures + "/fenwick_walk_32"}, 600);
+  EXPECT_EQ(wrong.status, 1) << wrong.out << wrong.err;
+  EXPECT_NE(wrong.out.find("removalwalk: WA on secret/03-limits/"),
+            std::string::npos)
+      << wrong.out;
+  EXPECT_NE(wrong.out.find("needs 64 bits"), std::string::npos) << wrong.out;
+}
+
 } // namespace

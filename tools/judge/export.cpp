@@ -296,6 +296,14 @@ candidates_of(const std::string &problem) {
                           solver.role == harness::role::reference ||
                               solver.role == harness::role::alternative});
   }
+  // The kit's wrong and slow submissions, each one self-contained file.
+  const std::string kit =
+      harness::reference_of(problem).folder + "/kit/submissions/";
+  for (const auto &f : harness::judge_files())
+    if (f.path.starts_with(kit) &&
+        f.path.find('/', kit.size()) == std::string_view::npos)
+      candidates.push_back({std::string(f.path.substr(kit.size())),
+                            std::string(f.text), false});
   return candidates;
 }
 

@@ -1,6 +1,7 @@
 // judge PROBLEM [OPTION...] -- COMMAND [ARG...]
 // judge --export DIR [--problems P,P...]
 // judge --check-package DIR
+// judge --package DIR [OPTION...] -- COMMAND [ARG...]
 // judge --list | --help
 //
 // Judges a program of one's own on a problem's tests, as a contest judge
@@ -46,6 +47,7 @@
 #include "tools/judge/counterexample.hpp"
 #include "tools/judge/export.hpp"
 #include "tools/judge/options.hpp"
+#include "tools/judge/package_judge.hpp"
 #include "tools/judge/report.hpp"
 #include "tools/judge/run.hpp"
 #include "tools/judge/strength.hpp"
@@ -444,6 +446,11 @@ int main(int argc, char **argv) {
     if (!opt.export_dir.empty()) return export_mode(opt);
     if (!opt.check_package_dir.empty()) return check_mode(opt);
     if (opt.strength) return strength_mode(opt);
+    if (!opt.package_dir.empty()) {
+      check_command(opt.command);
+      judge::program_sandbox = &program_sandbox(opt, "");
+      return judge::judge_package(opt);
+    }
     return judge_program(opt);
   } catch (const usage_error &e) {
     std::cerr << "judge: " << e.what() << "\n"

@@ -64,6 +64,11 @@ struct options {
   std::string source_file;           // --source: a C++ file mutated instead
   int mutants = 100;
   std::optional<double> min_score; // --min-score: exit 1 below it
+  // --package DIR: judge on a package's tests; which of its limits the
+  // command line gives.
+  std::string package_dir;
+  bool package_time_given = false, package_memory_given = false,
+       package_output_given = false;
 };
 
 // The defaults the usage text gives.
@@ -75,6 +80,7 @@ inline const char *usage_text =
     "usage: judge PROBLEM [OPTION...] -- COMMAND [ARG...]\n"
     "       judge --export DIR [--problems P,P...] [--jobs N]\n"
     "       judge --check-package DIR [--jobs N]\n"
+    "       judge --package DIR [OPTION...] -- COMMAND [ARG...]\n"
     "       judge --list [PROBLEM [--groups G,G...]] | --help\n"
     "Runs COMMAND (one input on standard input, the answer on standard\n"
     "output) on the tests of PROBLEM and judges every answer against the\n"
@@ -116,6 +122,10 @@ inline const char *usage_text =
     "                      --strength [--solver S | --source FILE.cpp]\n"
     "                      [--mutants N] [--seed S] [--groups G]\n"
     "                      [--min-score X]\n"
+    "  --package DIR       judge COMMAND on a package's tests, by its\n"
+    "                      validators and limits (with --only, --time-limit,\n"
+    "                      --memory-limit, --output-limit, --jobs, --format,\n"
+    "                      --junit, --save, --writable, --require-sandbox)\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
@@ -249,6 +259,8 @@ inline void set_valued(options &opt, const std::string &name,
     opt.export_dir = value;
   else if (name == "--check-package")
     opt.check_package_dir = value;
+  else if (name == "--package")
+    opt.package_dir = value;
   else if (name == "--problems")
     opt.problems = problem_list(value, known_problems);
   else if (name == "--solver")
@@ -272,7 +284,7 @@ inline bool valued_option(const std::string &name) {
       "--groups", "--cases", "--seed", "--only", "--as", "--time-limit",
       "--memory-limit", "--output-limit", "--jobs", "--format", "--junit",
       "--save", "--cache", "--writable", "--export", "--check-package",
-      "--problems", "--shrink-seconds",
+      "--problems", "--shrink-seconds", "--package",
       // --strength's
       "--solver", "--source", "--mutants", "--min-score"};
   for (const char *known : names)
@@ -339,6 +351,28 @@ inline void check_strength_mode(const options &opt,
                       "of a solver");
 }
 
+// --package takes a command and the options that apply to any package.
+inline void check_package_judging(options &opt,
+                                  const std::vector<std::string> &seen) {
+  const std::vector<std::string> allowed = {
+      "--package",      "--only",   "--time-limit", "--memory-limit",
+      "--output-limit", "--jobs",   "--format",     "--junit",
+      "--save",         "--writable", "--require-sandbox"};
+  for (const auto &name : seen)
+    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+      throw usage_error(name + " does not go with --package");
+  if (!opt.problem.empty())
+    throw usage_error("--package takes no problem name");
+  if (opt.command.empty())
+    throw usage_error("no command to judge (give it after --)");
+  auto given = [&](const char *name) {
+    return std::find(seen.begin(), seen.end(), name) != seen.end();
+  };
+  opt.package_time_given = given("--time-limit");
+  opt.package_memory_given = given("--memory-limit");
+  opt.package_output_given = given("--output-limit");
+}
+
 // The words after the program's name; `known_problems` are the problems
 // --problems may name.
 inline options parse(const std::vector<std::string> &args,
@@ -377,6 +411,10 @@ inline options parse(const std::vector<std::string> &args,
   if (opt.list && !opt.command.empty())
     throw usage_error("--list takes no command");
   if (opt.help || opt.list) return opt;
+  if (!opt.package_dir.empty()) {
+    check_package_judging(opt, seen);
+    return opt;
+  }
   if (!opt.export_dir.empty() || !opt.check_package_dir.empty()) {
     check_package_mode(opt, seen);
     return opt;
