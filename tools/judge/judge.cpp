@@ -85,12 +85,8 @@ std::vector<harness::judge_test> collect_tests(const judge::options &opt,
                                                const std::string &family) {
   std::vector<harness::judge_test> tests;
   for (const auto &group : opt.groups) {
-    auto part =
-        group == "sample"  ? harness::sample_tests(opt.problem, family)
-        : group == "fixed" ? harness::fixed_tests(opt.problem, family)
-        : group == "random"
-            ? harness::random_tests(opt.problem, family, opt.cases, opt.seed)
-            : harness::limits_tests(opt.problem, family);
+    auto part = harness::test_descriptors(opt.problem, family, group,
+                                          opt.cases, opt.seed);
     for (auto &t : part)
       if (opt.only.empty() || t.name == opt.only) tests.push_back(std::move(t));
   }
@@ -150,40 +146,35 @@ judge::limits resolve_limits(const judge::options &opt,
 }
 
 // One line of --list: a problem's family, its truth and its tests per
-// group (random ones at the default 10 per size).
+// group (random ones at the default 10 per size), counted from the tests'
+// descriptors: no random or limits input is built.
 std::string list_line(const std::string &problem, const std::string &family) {
   auto members = harness::family_of(problem, family);
   auto best = harness::best_truth(members);
+  auto count = [&](const char *group) {
+    return harness::test_descriptors(problem, family, group, 10, 1).size();
+  };
   char line[160];
   std::snprintf(line, sizeof line,
                 "%-16s %-15s %-16s %-22s %6zu %6zu %7zu %7zu\n",
                 problem.c_str(), judge::package_folder_name(problem).c_str(),
                 family.c_str(), best ? members[*best].name.c_str() : "-",
-                harness::sample_tests(problem, family).size(),
-                harness::fixed_tests(problem, family).size(),
-                harness::random_tests(problem, family, 1, 1).size() * 10,
-                harness::limits_tests(problem, family).size());
+                count("sample"), count("fixed"), count("random"),
+                count("limits"));
   return line;
 }
 
-// Every problem's families, their tests counted in parallel (the limits
-// inputs take a moment to build).
+// Every problem's families and their tests.
 void list_problems() {
   std::vector<std::pair<std::string, std::string>> families;
   for (const auto &e : harness::manifest())
     if (std::find(families.begin(), families.end(),
                   std::make_pair(e.problem, e.family)) == families.end())
       families.emplace_back(e.problem, e.family);
-  std::vector<std::string> lines(families.size());
-  harness::for_each_index(
-      families.size(), static_cast<int>(families.size()),
-      [&](std::size_t i) {
-        lines[i] = list_line(families[i].first, families[i].second);
-      },
-      [] {});
   std::printf("problem          package         family           truth  "
               "                sample  fixed  random  limits\n");
-  for (const auto &line : lines) std::fputs(line.c_str(), stdout);
+  for (const auto &[problem, family] : families)
+    std::fputs(list_line(problem, family).c_str(), stdout);
   std::printf("(random: with the default --cases 10 per size)\n");
 }
 
@@ -277,7 +268,10 @@ int judge_program(const judge::options &opt) {
   judge::judged j;
   j.problem = opt.problem;
   j.truth = truth;
-  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}, {}, {}});
+  for (const auto &t : tests) {
+    j.results.emplace_back();
+    j.results.back().test = &t;
+  }
   judge::progress shown(opt.problem);
   if (truth.identity.empty())
     for (auto &t : j.results)
