@@ -161,12 +161,13 @@ inline void find_truths(std::vector<test_result> &results,
       [&] { shown.step(); });
 }
 
-// One run of `command` on `input`, judged against `expected`.
+// One run of `command` on `input`, judged against `expected`; its output
+// is kept when it is not AC, or always with `keep_output`.
 inline test_result judge_input(const std::string &problem,
                                const std::vector<std::string> &command,
                                const std::string &input,
                                const std::string &expected, const limits &l,
-                               bool strict) {
+                               bool strict, bool keep_output = false) {
   test_result t;
   harness::run_limits run = run_limits_of(l);
   run.sandbox = program_sandbox;
@@ -177,7 +178,7 @@ inline test_result judge_input(const std::string &problem,
   t.memory = r.peak_rss_bytes;
   if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
   if (t.result.what == verdict::RTE) t.error_tail = error_tail(r.err);
-  if (t.result.what != verdict::AC) t.output = std::move(r.out);
+  if (t.result.what != verdict::AC || keep_output) t.output = std::move(r.out);
   return t;
 }
 
