@@ -104,6 +104,12 @@ struct problem {
   // The judge's limits inputs for the solvers of one family.
   std::function<std::vector<limit_input>(const std::string &family)>
       limit_inputs = nullptr;
+  // The judge's random inputs for the solvers of one family, where a
+  // family's domain reaches past the others' (nullptr: `generate`, inside
+  // every solver's domain, for every family).
+  std::function<std::string(harness::rng &, int size,
+                            const std::string &family)>
+      generate_for = nullptr;
   // The package's own worst cases, at the limits of its narrower domain
   // (PROBLEM/kit/package_inputs.hpp; nullptr where the limits group holds
   // them all).

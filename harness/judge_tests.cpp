@@ -162,9 +162,10 @@ std::vector<judge_test> random_descriptors(const std::string &problem,
            "random/" + std::string(sizes[size]) + "-" + std::to_string(k),
            std::string(sizes[size]) + " random input, seed " +
                std::to_string(s),
-           "", [p, s, size] {
+           "", [p, s, size, family] {
              harness::rng rng(s);
-             return p->generate(rng, size);
+             return p->generate_for ? p->generate_for(rng, size, family)
+                                    : p->generate(rng, size);
            }});
     }
   return tests;

@@ -15,6 +15,7 @@ inline harness::problem entry() {
   harness::problem e{"sequence_term", generate, brute, canonical,
                      harness::nothing_documented, reductions, size_of};
   e.limit_inputs = limit_inputs;
+  e.generate_for = generate_for;
   e.package_inputs = package_inputs;
   return e;
 }

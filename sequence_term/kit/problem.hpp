@@ -80,6 +80,36 @@ inline std::string generate(harness::rng &rng, int size) {
   return positions_text(xs);
 }
 
+// A position of the bisection family's full range: near the largest, near
+// a power of two from 2^31 on (where 32-bit ranks and terms wrap), or on a
+// random scale of 31 to 61 bits.
+inline std::int64_t wide_position(harness::rng &rng) {
+  const std::int64_t largest = ::sequence_term::max_position;
+  switch (rng.below(4)) {
+  case 0:
+    return largest - rng.range(0, 1000);
+  case 1: {
+    std::int64_t power = std::int64_t{1} << rng.range(31, 60);
+    return std::min(largest, power + rng.range(-1000, 1000));
+  }
+  default:
+    return rng.range(1,
+                     std::min(largest, std::int64_t{1} << rng.range(31, 61)));
+  }
+}
+
+// The judge's random inputs: for the bisection family, whose positions
+// reach 64 bits, a third of the positions of every size from its full
+// range; for the marking family those of `generate`.
+inline std::string generate_for(harness::rng &rng, int size,
+                                const std::string &family) {
+  if (family != "bisection") return generate(rng, size);
+  auto xs = *parse(generate(rng, size));
+  for (auto &x : xs)
+    if (rng.chance(33)) x = wide_position(rng);
+  return positions_text(xs);
+}
+
 // `count` positions in 1..largest, each on a random scale.
 inline std::string positions_up_to(harness::rng &rng, std::int64_t largest,
                                    int count) {

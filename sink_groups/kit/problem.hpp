@@ -42,9 +42,49 @@ inline std::string pool_name(int k) {
   return name;
 }
 
+// How the names of one input are spelt: half the inputs use the pool's
+// names as they are; the others put them after a prefix that every name
+// shares (of 1 to 40 letters, often 8 or just past it, where a name
+// compared by a fixed number of leading bytes goes wrong) or before a long
+// shared suffix, and in some one pool name in five is padded to up to 140
+// bytes.
+struct name_style {
+  std::string prefix, suffix;
+  bool padded = false;
+};
+
+inline name_style draw_name_style(harness::rng &rng) {
+  name_style style;
+  if (rng.chance(50)) return style;
+  auto letters = [&](int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i)
+      text += static_cast<char>('a' + rng.below(26));
+    return text;
+  };
+  const int lengths[] = {static_cast<int>(rng.range(1, 7)),  8, 8, 9, 16,
+                         static_cast<int>(rng.range(10, 40))};
+  int length = lengths[rng.below(6)];
+  if (rng.chance(75))
+    style.prefix = letters(length);
+  else
+    style.suffix = letters(length);
+  style.padded = rng.chance(30);
+  return style;
+}
+
+// Pool name k in `style`: the same k is always the same name.
+inline std::string styled_name(const name_style &style, int k) {
+  std::string name = style.prefix + pool_name(k) + style.suffix;
+  if (style.padded && k % 5 == 0)
+    name += std::string(static_cast<std::size_t>(k % 97), 'z');
+  return name;
+}
+
 // Lists n names drawn from a pool a little larger than n, so some repeat
-// and some pool names stay unlisted; relations mostly name listed items,
-// with self relations, repeated relations and unlisted names mixed in.
+// and some pool names stay unlisted, spelt in a style drawn per input;
+// relations mostly name listed items, with self relations, repeated
+// relations and unlisted names mixed in.
 inline std::string generate(harness::rng &rng, int size) {
   static const int max_items[] = {7, 300, 20000};
   static const int relations_per_item[] = {2, 5, 5};
@@ -54,11 +94,13 @@ inline std::string generate(harness::rng &rng, int size) {
                  : static_cast<int>(rng.range(::sink_groups::min_relations,
                                               relations_per_item[size] * n));
   int pool = n + n / 4 + 1;
+  name_style style = draw_name_style(rng);
   relation_text r;
   for (int i = 0; i < n; ++i)
-    r.names.push_back(pool_name(rng.chance(90) ? i : rng.below(pool)));
+    r.names.push_back(styled_name(style, rng.chance(90) ? i : rng.below(pool)));
   auto pick = [&] {
-    if (rng.chance(5)) return pool_name(rng.below(pool)); // maybe unlisted
+    if (rng.chance(5)) // maybe unlisted
+      return styled_name(style, rng.below(pool));
     return r.names[rng.below(n)];
   };
   for (int j = 0; j < m; ++j) {

@@ -166,6 +166,26 @@ const std::vector<fixture_case> &fixture_cases() {
        0,
        "trees: AC, ",
        ""},
+      // Wrong programs that the random group alone rejects, and one that
+      // needs two names sharing their first 8 bytes.
+      {"NamesBy8Bytes",
+       {"sink_groups"},
+       {fixture("names_8"), bin + "/sink_groups"},
+       1,
+       "sink_groups: WA on ",
+       ""},
+      {"Rank32Bits",
+       {"sequence_term", "--groups", "random"},
+       {fixture("rank_32"), bin + "/sequence_term"},
+       1,
+       "sequence_term: WA on random/",
+       ""},
+      {"Weights32Bits",
+       {"weighted_centre", "--groups", "random"},
+       {fixture("weights_32"), bin + "/weighted_median_point"},
+       1,
+       "weighted_centre: WA on random/",
+       ""},
       {"TreesInLowerCaseStrict",
        {"trees", "--groups", "sample", "--strict"},
        {"sh", script("filter.sh"), bin + "/tree_contains", "tr", "A-Z", "a-z"},
@@ -192,6 +212,60 @@ TEST_P(Fixture, EarnsItsVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(Judge, Fixture, testing::ValuesIn(fixture_cases()),
                          [](const auto &info) { return info.param.label; });
+
+// judge --strength on a removal walk of one edit (--source): the edit is
+// a real survivor of the sample group, separated by an input the search
+// finds and shrinks; or it can change nothing and is possibly equivalent,
+// out of the score. --min-score 0.5 sets the exit status by the score.
+bool has_python();
+
+struct strength_case {
+  std::string label, source;
+  int status;
+  std::string check; // Python over the JSON report `d` and its mutant `m`
+};
+
+class Strength : public testing::TestWithParam<strength_case> {};
+
+TEST_P(Strength, ReportsItsOneMutant) {
+  const strength_case &c = GetParam();
+  auto r = judge({"removal_walk", "--strength", "--source", script(c.source),
+                  "--groups", "sample", "--jobs", "2", "--format", "json",
+                  "--min-score", "0.5"});
+  EXPECT_EQ(r.status, c.status) << r.out << r.err;
+  if (!has_python()) GTEST_SKIP() << "python3 is needed to parse the report";
+  std::string check = "import json, sys\n"
+                      "d = json.load(sys.stdin)\n"
+                      "assert len(d['mutants']) == 1, d\n"
+                      "m = d['mutants'][0]\n"
+                      "assert m['kind'] == 'narrowing', m\n"
+                      "assert d['groups'][0]['name'] == 'sample'\n"
+                      "assert '--source' in d['rerun']\n" +
+                      c.check + "\n";
+  auto parsed = harness::run_program({"python3", "-c", check}, r.out, 60);
+  EXPECT_EQ(parsed.status, 0) << parsed.err << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Judge, Strength,
+    testing::Values(
+        strength_case{
+            "PlantedWeakness", "strength_walk_total.cpp", 1,
+            "c = d['counts']\n"
+            "assert (c['killed'], c['real_survivors']) == (0, 1), c\n"
+            "assert d['score'] == 0 and m['state'] == 'real survivor'\n"
+            "assert m['line'] == 10 and m['after'].endswith('= int;')\n"
+            "n = int(m['input'].split()[0])\n"
+            "assert n * n // 2 >= 2 ** 31 and m['verdict'] == 'WA', n\n"
+            "assert int(m['got']) < 0 < int(m['expected']), m['message']"},
+        strength_case{
+            "PossiblyEquivalent", "strength_walk_cursor.cpp", 0,
+            "c = d['counts']\n"
+            "assert (c['possibly_equivalent'], c['real_survivors']) == "
+            "(1, 0)\n"
+            "assert d['score'] == 1 and m['state'] == 'possibly equivalent'\n"
+            "assert 'input' not in m"}),
+    [](const auto &info) { return info.param.label; });
 
 // Wrong from n = 6 on: the random test that fails is shrunk to n = 6, and
 // the rerun command fails again on that one test alone.

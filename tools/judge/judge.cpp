@@ -49,6 +49,7 @@
 #include "tools/judge/options.hpp"
 #include "tools/judge/report.hpp"
 #include "tools/judge/run.hpp"
+#include "tools/judge/strength.hpp"
 
 namespace {
 
@@ -414,6 +415,20 @@ int judge_program(const judge::options &opt) {
   return j.total.what == judge::verdict::AC ? 0 : 1;
 }
 
+// --strength: the solver's mutants on its family's tests (strength.hpp).
+int strength_mode(const judge::options &opt) {
+  auto solver = judge::strength_solver(opt);
+  judge::options family = opt; // the tests and truth of the solver's family
+  if (!family.as) family.as = solver.name;
+  auto as = judged_as(family);
+  const harness::problem &p = *harness::find_problem(opt.problem);
+  auto tests = collect_tests(opt, as.family);
+  return judge::run_strength(opt, p, solver, truth_of(as), tests,
+                             [&](const std::vector<judge::test_result> &r) {
+                               return resolve_limits(opt, r);
+                             });
+}
+
 // Every solver of the chosen problems must be built beside the judge: the
 // export runs them all.
 void check_solvers_built(const std::vector<std::string> &problems,
@@ -511,6 +526,7 @@ int main(int argc, char **argv) {
     }
     if (!opt.export_dir.empty()) return export_mode(opt);
     if (!opt.check_package_dir.empty()) return check_mode(opt);
+    if (opt.strength) return strength_mode(opt);
     return judge_program(opt);
   } catch (const usage_error &e) {
     std::cerr << "judge: " << e.what() << "\n"

@@ -60,6 +60,12 @@ struct options {
   // --check-package DIR: check a package, or a folder of packages.
   std::string export_dir, check_package_dir;
   std::vector<std::string> problems;
+  // --strength: the strength of the tests by mutation (strength.hpp).
+  bool strength = false;
+  std::optional<std::string> solver; // --solver: the solver mutated
+  std::string source_file;           // --source: a C++ file mutated instead
+  int mutants = 100;
+  std::optional<double> min_score; // --min-score: exit 1 below it
 };
 
 // The defaults the usage text gives.
@@ -112,6 +118,10 @@ inline const char *usage_text =
     "                      into DIR (new or empty)\n"
     "  --problems P,P...   the problems --export writes (default all)\n"
     "  --check-package DIR check a package, or a folder of packages\n"
+    "  --strength          measure the tests by mutation: judge PROBLEM\n"
+    "                      --strength [--solver S | --source FILE.cpp]\n"
+    "                      [--mutants N] [--seed S] [--groups G]\n"
+    "                      [--min-score X]\n"
     "Exit status: 0 every test accepted, 1 some test not, 2 usage error or\n"
     "judge error.\n";
 
@@ -144,6 +154,16 @@ inline double positive_number(const std::string &name, const std::string &text,
                       (shown.empty() ? "" : shown.substr(text.size())) +
                       ", not '" + (shown.empty() ? text : shown) + "'");
   return *value;
+}
+
+inline double fraction(const std::string &name, const std::string &text) {
+  double value = 0;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(value >= 0 && value <= 1))
+    throw usage_error(name + " takes a number from 0 to 1, not '" + text + "'");
+  return value;
 }
 
 inline std::vector<std::string> group_list(const std::string &text) {
@@ -241,6 +261,14 @@ inline void set_valued(options &opt, const std::string &name,
     opt.check_package_dir = value;
   else if (name == "--problems")
     opt.problems = problem_list(value, known_problems);
+  else if (name == "--solver")
+    opt.solver = value;
+  else if (name == "--source")
+    opt.source_file = value;
+  else if (name == "--mutants")
+    opt.mutants = static_cast<int>(whole_number(name, value, 1, 100000));
+  else if (name == "--min-score")
+    opt.min_score = fraction(name, value);
   else if (name == "--shrink-seconds")
     opt.shrink_seconds = positive_number(name, value, 86400);
   else
@@ -251,11 +279,12 @@ inline void set_valued(options &opt, const std::string &name,
 // The options that take a value.
 inline bool valued_option(const std::string &name) {
   static const char *const names[] = {
-      "--groups",  "--cases",          "--seed",         "--only",
-      "--as",      "--time-limit",     "--memory-limit", "--output-limit",
-      "--jobs",    "--format",         "--junit",        "--save",
-      "--cache",   "--writable",       "--export",       "--check-package",
-      "--problems", "--shrink-seconds", "--input",      "--build"};
+      "--groups", "--cases", "--seed", "--only", "--as", "--time-limit",
+      "--memory-limit", "--output-limit", "--jobs", "--format", "--junit",
+      "--save", "--cache", "--writable", "--export", "--check-package",
+      "--problems", "--shrink-seconds", "--input", "--build",
+      // --strength's
+      "--solver", "--source", "--mutants", "--min-score"};
   for (const char *known : names)
     if (name == known) return true;
   return false;
@@ -272,6 +301,8 @@ inline bool set_flag(options &opt, const std::string &name) {
     opt.help = true;
   else if (name == "--list")
     opt.list = true;
+  else if (name == "--strength")
+    opt.strength = true;
   else if (name == "--require-sandbox")
     opt.require_sandbox = true;
   else
@@ -293,6 +324,29 @@ inline void check_package_mode(const options &opt,
     if (name != "--export" && name != "--check-package" && name != "--jobs" &&
         !(name == "--problems" && !opt.export_dir.empty()))
       throw usage_error(name + " does not go with " + mode);
+}
+
+// --strength takes no command; --solver, --source, --mutants and
+// --min-score go
+// with it alone, and so do none of the options for one judged run.
+inline void check_strength_mode(const options &opt,
+                                const std::vector<std::string> &seen) {
+  for (const auto &name : seen) {
+    bool strength_only = name == "--solver" || name == "--mutants" ||
+                         name == "--min-score" || name == "--source";
+    // The mutants run as the project's solvers do, outside the sandbox of
+    // a judged command, so its options are refused rather than ignored.
+    if (opt.strength ? (name == "--only" || name == "--save" ||
+                        name == "--junit" || name == "--strict" ||
+                        name == "--no-shrink" || name == "--shrink-seconds" ||
+                        name == "--require-sandbox" || name == "--writable")
+                     : strength_only)
+      throw usage_error(name + (opt.strength ? " does not go with --strength"
+                                             : " goes with --strength"));
+  }
+  if (opt.strength && !opt.command.empty())
+    throw usage_error("--strength takes no command: it judges the mutants "
+                      "of a solver");
 }
 
 // The words after the program's name; `known_problems` are the problems
@@ -342,6 +396,11 @@ inline options parse(const std::vector<std::string> &args,
   if (std::find(seen.begin(), seen.end(), "--problems") != seen.end())
     throw usage_error("--problems goes with --export");
   if (opt.problem.empty()) throw usage_error("no problem named");
+  check_strength_mode(opt, seen);
+  if (opt.strength) {
+    if (opt.groups.empty()) throw usage_error("--groups names no group");
+    return opt;
+  }
   if (opt.command.empty())
     throw usage_error("no command to judge (give it after --)");
   if (opt.groups.empty()) throw usage_error("--groups names no group");

@@ -52,6 +52,31 @@ TEST(Options, RefusesWhatItCannotTake) {
     EXPECT_THROW(parsed(args), judge::usage_error) << args[1];
 }
 
+TEST(Options, TakesTheStrengthModeWithoutACommand) {
+  auto opt = parsed({"ships", "--strength", "--solver", "ship_count",
+                     "--mutants", "20", "--min-score=0.95", "--groups",
+                     "random", "--format", "json"});
+  EXPECT_TRUE(opt.strength);
+  EXPECT_EQ(opt.solver, "ship_count");
+  EXPECT_EQ(opt.mutants, 20);
+  EXPECT_DOUBLE_EQ(opt.min_score.value_or(0), 0.95);
+  EXPECT_TRUE(opt.command.empty());
+  EXPECT_EQ(parsed({"ships", "--strength"}).mutants, 100);
+  const std::vector<std::vector<std::string>> bad = {
+      {"ships", "--strength", "--", "a"},
+      {"ships", "--strength", "--mutants", "0"},
+      {"ships", "--strength", "--min-score", "1.5"},
+      {"ships", "--strength", "--strict"},
+      {"ships", "--strength", "--only", "fixed/x"},
+      {"ships", "--strength", "--require-sandbox"},
+      {"ships", "--mutants", "5", "--", "a"},
+      {"ships", "--source", "mine.cpp", "--", "a"},
+      {"--export", "out", "--strength"},
+  };
+  for (const auto &args : bad)
+    EXPECT_THROW(parsed(args), judge::usage_error) << args.back();
+}
+
 const std::vector<std::string> known = {"ships", "trees", "removal_walk"};
 
 TEST(Options, TakesThePackageModes) {

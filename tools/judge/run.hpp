@@ -41,7 +41,6 @@ inline constexpr std::size_t kept_error_bytes = std::size_t{1} << 20;
 
 struct test_result {
   const harness::judge_test *test = nullptr; // maybe a descriptor
-  std::string input; // the test's input, while it is held between runs
   truth_answer truth;
   outcome result;
   double seconds = 0;     // CPU time of the judged program
@@ -49,6 +48,7 @@ struct test_result {
   std::string output;     // its standard output, kept when not AC
   std::string start_error; // why the program could not be started
   std::string error_tail;  // for RTE: the end of its standard error
+  std::string input;       // the test's input, while held between runs
 };
 
 // The last lines of `err`: at most 10 lines and 1 KiB, cut at a line's

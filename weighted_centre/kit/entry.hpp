@@ -16,6 +16,7 @@ inline harness::problem entry() {
                      harness::nothing_documented, reductions, size_of};
   e.check = check_answer;
   e.limit_inputs = limit_inputs;
+  e.generate_for = generate_for;
   return e;
 }
 

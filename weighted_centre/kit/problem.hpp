@@ -88,6 +88,35 @@ inline std::string generate(harness::rng &rng, int size) {
   return p.text();
 }
 
+// The judge's random inputs: for the medians family, whose weights are
+// 64-bit of either sign and whose coordinates reach |a| + |b| < 2^31, half
+// the inputs of every size get weights on a random scale up to the total's
+// limit (of both signs in most of them), and a third are moved far out on
+// both axes, the doubled point it prints still within 32 bits. The search
+// family's are those of `generate`, whose every cost fits 64 bits.
+inline std::string generate_for(harness::rng &rng, int size,
+                                const std::string &family) {
+  if (family != "medians") return generate(rng, size);
+  instance p = *parse(generate(rng, size));
+  if (rng.chance(50)) {
+    int n_bits = 1;
+    while ((std::size_t{1} << n_bits) <= p.size()) ++n_bits;
+    // n * scale stays below 2^62, the total's limit.
+    const std::int64_t scale = std::int64_t{1} << rng.range(20, 62 - n_bits);
+    const bool mixed = rng.chance(70);
+    for (auto &w : p.weight) {
+      w = rng.chance(10) ? scale : rng.range(0, scale);
+      if (mixed && rng.chance(40)) w = -w;
+    }
+  }
+  if (rng.chance(33)) {
+    const std::int64_t far = std::int64_t{1} << 29;
+    const std::int64_t dx = rng.range(-far, far), dy = rng.range(-far, far);
+    for (auto &[a, b] : p.at) a += dx, b += dy;
+  }
+  return p.text();
+}
+
 // Which of the best points a solver prints.
 enum class point_rule {
   first_best_in_scan, // the first best integer point of the scan box
