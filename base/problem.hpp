@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/check_result.hpp"
@@ -18,10 +22,50 @@
 
 namespace harness {
 
+// An input made when it is needed: a text given whole, or a function that
+// makes it (called once per use, so it is to give the same text each time).
+class lazy_text {
+public:
+  lazy_text(std::string text) : text_(std::move(text)) {}
+  lazy_text(const char *text) : text_(text) {}
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_r_v<std::string, F>>>
+  lazy_text(F make) : make_(std::move(make)) {}
+
+  std::string make() const { return make_ ? make_() : text_; }
+
+private:
+  std::string text_;
+  std::function<std::string()> make_;
+};
+
+// A value built once, by the first call of get(), and shared by every copy:
+// the state that several lazy inputs of one group are cut from.
+template <class T> class built_once {
+public:
+  explicit built_once(std::function<T()> build)
+      : state_(std::make_shared<state>()) {
+    state_->build = std::move(build);
+  }
+  const T &get() const {
+    std::call_once(state_->once, [&] { state_->value = state_->build(); });
+    return state_->value;
+  }
+
+private:
+  struct state {
+    std::once_flag once;
+    std::function<T()> build;
+    T value;
+  };
+  std::shared_ptr<state> state_;
+};
+
 // One of the judge's limits inputs: a name ("zigzag-70000"), one line of
-// description, and the input.
+// description, and the input, made when it is needed.
 struct limit_input {
-  std::string name, description, input;
+  std::string name, description;
+  lazy_text input;
 };
 
 struct problem {

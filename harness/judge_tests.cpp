@@ -133,9 +133,22 @@ std::vector<judge_test> fixed_tests(const std::string &problem,
   return b.tests;
 }
 
-std::vector<judge_test> random_tests(const std::string &problem,
-                                     const std::string &family,
-                                     int cases_per_size, std::uint64_t seed) {
+namespace {
+
+// A group's tests with their inputs made.
+std::vector<judge_test> built(std::vector<judge_test> tests) {
+  for (auto &t : tests)
+    if (t.make) {
+      t.input = t.make();
+      t.make = nullptr;
+    }
+  return tests;
+}
+
+std::vector<judge_test> random_descriptors(const std::string &problem,
+                                           const std::string &family,
+                                           int cases_per_size,
+                                           std::uint64_t seed) {
   solvers_in(problem, family);
   const harness::problem *p = find_problem(problem);
   if (!p) throw std::invalid_argument("no generator of \"" + problem + "\"");
@@ -144,29 +157,57 @@ std::vector<judge_test> random_tests(const std::string &problem,
   for (int size = 0; size < 3; ++size)
     for (int k = 1; k <= cases_per_size; ++k) {
       const std::uint64_t s = seed + static_cast<std::uint64_t>(k - 1);
-      harness::rng rng(s);
       tests.push_back(
           {"random",
            "random/" + std::string(sizes[size]) + "-" + std::to_string(k),
            std::string(sizes[size]) + " random input, seed " +
                std::to_string(s),
-           p->generate_for ? p->generate_for(rng, size, family)
-                           : p->generate(rng, size)});
+           "", [p, s, size, family] {
+             harness::rng rng(s);
+             return p->generate_for ? p->generate_for(rng, size, family)
+                                    : p->generate(rng, size);
+           }});
     }
   return tests;
 }
 
-std::vector<judge_test> limits_tests(const std::string &problem,
-                                     const std::string &family) {
+std::vector<judge_test> limits_descriptors(const std::string &problem,
+                                           const std::string &family) {
   solvers_in(problem, family);
   const harness::problem *p = find_problem(problem);
   if (!p || !p->limit_inputs)
     throw std::invalid_argument("no limits inputs of \"" + problem + "\"");
   std::vector<judge_test> tests;
   for (auto &[name, description, input] : p->limit_inputs(family))
-    tests.push_back(
-        {"limits", "limits/" + name, std::move(description), std::move(input)});
+    tests.push_back({"limits", "limits/" + name, std::move(description), "",
+                     [input = std::move(input)] { return input.make(); }});
   return tests;
+}
+
+} // namespace
+
+std::vector<judge_test> random_tests(const std::string &problem,
+                                     const std::string &family,
+                                     int cases_per_size, std::uint64_t seed) {
+  return built(random_descriptors(problem, family, cases_per_size, seed));
+}
+
+std::vector<judge_test> limits_tests(const std::string &problem,
+                                     const std::string &family) {
+  return built(limits_descriptors(problem, family));
+}
+
+std::vector<judge_test> test_descriptors(const std::string &problem,
+                                         const std::string &family,
+                                         const std::string &group,
+                                         int cases_per_size,
+                                         std::uint64_t seed) {
+  if (group == "sample") return sample_tests(problem, family);
+  if (group == "fixed") return fixed_tests(problem, family);
+  if (group == "random")
+    return random_descriptors(problem, family, cases_per_size, seed);
+  if (group == "limits") return limits_descriptors(problem, family);
+  throw std::invalid_argument("no group \"" + group + "\"");
 }
 
 std::vector<judge_test> package_tests(const std::string &problem) {
@@ -176,7 +217,7 @@ std::vector<judge_test> package_tests(const std::string &problem) {
   if (!p->package_inputs) return tests;
   for (auto &[name, description, input] : p->package_inputs())
     tests.push_back(
-        {"domain", "domain/" + name, std::move(description), std::move(input)});
+        {"domain", "domain/" + name, std::move(description), input.make()});
   return tests;
 }
 

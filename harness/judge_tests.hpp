@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,15 @@ struct judge_test {
   std::string name;        // unique, [a-z0-9_.-/]: "limits/zigzag-70000"
   std::string description; // one line
   std::string input;
+  // Where set, makes the input, which is then not held in `input`: a
+  // descriptor of a test whose input is built when it is needed.
+  std::function<std::string()> make = nullptr;
 };
+
+// The input of a test, made when the test is a descriptor.
+inline std::string input_of(const judge_test &t) {
+  return t.make ? t.make() : t.input;
+}
 
 // Each throws std::invalid_argument for a problem or family the manifest
 // does not list. Tests come in a fixed order; a group holds no input twice.
@@ -40,6 +49,16 @@ std::vector<judge_test> random_tests(const std::string &problem,
 // each answered by the family's truth solver in about two seconds at most.
 std::vector<judge_test> limits_tests(const std::string &problem,
                                      const std::string &family);
+
+// The tests of `group` ("sample", "fixed", "random" or "limits") as
+// descriptors: the same tests in the same order, but random and limits
+// inputs are made by `make` when needed, and listing them builds none.
+// Throws as above, and std::invalid_argument for an unknown group.
+std::vector<judge_test> test_descriptors(const std::string &problem,
+                                         const std::string &family,
+                                         const std::string &group,
+                                         int cases_per_size,
+                                         std::uint64_t seed);
 
 // The package's own worst cases ("domain/NAME"), none where the problem
 // has none.

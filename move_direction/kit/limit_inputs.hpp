@@ -31,18 +31,23 @@ inline std::vector<std::int32_t> spread_values(harness::rng &rng, int n) {
   return values;
 }
 
+inline move_direction::instance sorted_instance() {
+  harness::rng rng(23);
+  move_direction::instance sorted{spread_values(rng, 1000000), {}};
+  sorted.sequence = move_direction::sorted_positions(sorted.values);
+  return sorted;
+}
+
 inline inputs move_direction_limits() {
   const int n = 1000000;
-  harness::rng rng(23);
-  move_direction::instance sorted{spread_values(rng, n), {}};
-  sorted.sequence = move_direction::sorted_positions(sorted.values);
-  auto with = [&](std::size_t from, std::size_t to) {
-    move_direction::instance m = sorted;
-    m.sequence = move_direction::moved(m.sequence, from, to);
-    return move_direction::format(m);
+  harness::built_once<move_direction::instance> sorted(sorted_instance);
+  auto with = [sorted](std::size_t from, std::size_t to) {
+    return lazy_text([sorted, from, to] {
+      move_direction::instance m = sorted.get();
+      m.sequence = move_direction::moved(m.sequence, from, to);
+      return move_direction::format(m);
+    });
   };
-  move_direction::instance swapped = sorted;
-  std::swap(swapped.sequence[n - 2], swapped.sequence[n - 1]);
   return {
       {"first-to-end-1000000",
        "10^6 values over the 32-bit range, the first "
@@ -54,9 +59,13 @@ inline inputs move_direction_limits() {
        "one of 10^6 moved two places towards the front",
        with(n / 2, n / 2 - 2)},
       {"sorted-1000000", "10^6 values already in order",
-       move_direction::format(sorted)},
+       [sorted] { return move_direction::format(sorted.get()); }},
       {"last-two-swapped-1000000", "the last two of 10^6 swapped",
-       move_direction::format(swapped)},
+       [sorted] {
+         move_direction::instance swapped = sorted.get();
+         std::swap(swapped.sequence[n - 2], swapped.sequence[n - 1]);
+         return move_direction::format(swapped);
+       }},
   };
 }
 

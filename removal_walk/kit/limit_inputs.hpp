@@ -3,6 +3,7 @@
 // deterministically; each stays inside the family's input domain.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -17,22 +18,31 @@ namespace harness::removal_walk {
 namespace limits_detail {
 
 using inputs = std::vector<limit_input>;
+// 1 ... 100000, or 100000 ... 1.
+inline std::vector<std::int32_t> in_order(bool ascending) {
+  std::vector<std::int32_t> values;
+  for (int v = 1; v <= 100000; ++v) values.push_back(v);
+  if (!ascending) std::reverse(values.begin(), values.end());
+  return values;
+}
+
 inline inputs removal_walk_limits() {
-  harness::rng rng(29);
-  std::vector<std::int32_t> ascending, descending;
-  for (int v = 1; v <= 100000; ++v) ascending.push_back(v);
-  descending.assign(ascending.rbegin(), ascending.rend());
   return {
       {"zigzag-70000",
        "1 3 5 ... 6 4 2 of 70000: the total 2450035000 needs 64 bits",
-       removal_walk::format(removal_walk::zigzag(70000))},
+       [] { return removal_walk::format(removal_walk::zigzag(70000)); }},
       {"zigzag-100000", "the costliest order of 100000 numbers",
-       removal_walk::format(removal_walk::zigzag(100000))},
+       [] { return removal_walk::format(removal_walk::zigzag(100000)); }},
       {"random-100000", "100000 numbers in random order",
-       removal_walk::format(removal_walk::random_permutation(rng, 100000))},
+       [] {
+         harness::rng rng(29);
+         return removal_walk::format(
+             removal_walk::random_permutation(rng, 100000));
+       }},
       {"ascending-100000", "1 ... 100000 in order",
-       removal_walk::format(ascending)},
-      {"descending-100000", "100000 ... 1", removal_walk::format(descending)},
+       [] { return removal_walk::format(in_order(true)); }},
+      {"descending-100000", "100000 ... 1",
+       [] { return removal_walk::format(in_order(false)); }},
       {"empty", "n = 0: the total 0",
        removal_walk::format(std::vector<std::int32_t>(
            static_cast<std::size_t>(::removal_walk::min_length)))},

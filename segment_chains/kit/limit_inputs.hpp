@@ -24,9 +24,15 @@ inline std::string segments_input(const std::vector<segment_chains::segment> &s)
   return segment_chains::to_input(s);
 }
 
-inline inputs segment_chains_limits() {
-  const int n = 1000000;
+struct limits_segments {
   std::vector<segment_chains::segment> nested, disjoint, lanes, extreme, wide;
+};
+
+// The segments of every limits input, drawn together from one seed.
+inline limits_segments all_segments() {
+  const int n = 1000000;
+  limits_segments all;
+  auto &[nested, disjoint, lanes, extreme, wide] = all;
   harness::rng rng(3);
   for (int i = 0; i < n; ++i) {
     disjoint.push_back({2 * i + 1, 2 * i + 1});
@@ -50,22 +56,30 @@ inline inputs segment_chains_limits() {
                                                     : kind == 2 ? -1
                                                                 : 0});
   }
+  return all;
+}
+
+inline inputs segment_chains_limits() {
+  harness::built_once<limits_segments> all(all_segments);
+  auto of = [all](auto member) {
+    return lazy_text([all, member] { return segments_input(all.get().*member); });
+  };
   return {
       {"nested-500000", "500000 nested segments: 500000 chains of one",
-       segments_input(nested)},
+       of(&limits_segments::nested)},
       {"disjoint-1000000", "10^6 disjoint segments, shuffled: one chain",
-       segments_input(disjoint)},
+       of(&limits_segments::disjoint)},
       {"lanes-1000x1000",
        "1000 equal segments on each of 1000 points: 1000 chains, which a "
        "scan of every chain per segment cannot afford",
-       segments_input(lanes)},
+       of(&limits_segments::lanes)},
       {"random-full-range-500000",
        "500000 segments with ends over the whole 32-bit range",
-       segments_input(wide)},
+       of(&limits_segments::wide)},
       {"extreme-ends-200000",
        "left ends 1 and 2147483647, right ends -2147483648, -1, 0 and "
        "2147483647: comparisons must not overflow",
-       segments_input(extreme)},
+       of(&limits_segments::extreme)},
   };
 }
 

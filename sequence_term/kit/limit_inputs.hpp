@@ -32,24 +32,24 @@ inline inputs sequence_term_limits(const std::string &family) {
   }
   inputs all = {
       {"largest-position", "the largest position, " + std::to_string(top),
-       sequence_term::positions_text({top})},
+       [=] { return sequence_term::positions_text({top}); }},
       {"small-10000", "10000 positions up to 100: many cases",
-       sequence_term::positions_text(small)},
+       [=] { return sequence_term::positions_text(small); }},
       {"powers",
        std::string("the powers of ") + (factor == 3 ? "3" : "7") + " from 1 up",
-       sequence_term::positions_text(edges)},
+       [=] { return sequence_term::positions_text(edges); }},
   };
   if (family == "bisection") {
     all.push_back({"near-largest-1000",
                    "1000 positions within 10^6 of the largest: 64-bit terms",
-                   sequence_term::positions_text(near_top)});
+                   [=] { return sequence_term::positions_text(near_top); }});
     all.push_back({"position-0", "position 0 (its term is 3)",
-                   sequence_term::positions_text({0})});
+                   [] { return sequence_term::positions_text({0}); }});
   } else {
     std::vector<std::int64_t> mid;
     for (int k = 0; k < 200; ++k) mid.push_back(rng.range(1, 1000000));
     all.push_back({"medium-200", "200 positions up to 10^6",
-                   sequence_term::positions_text(mid)});
+                   [=] { return sequence_term::positions_text(mid); }});
   }
   return all;
 }

@@ -51,20 +51,21 @@ inline inputs ships_limits(const std::string &family) {
       {"open-8x" + std::to_string(open_w) + "-543",
        "an open field of 8 rows with the largest quotas: the count needs the "
        "modulus, and the most states",
-       ship_field(h, open_w).text()},
+       [=] { return ship_field(h, open_w).text(); }},
       {"forbidden-quarter-8x100-543",
        "the largest field, a quarter of the cells forbidden at random",
-       ship_field(h, w, 25, 7).text()},
+       [=] { return ship_field(h, w, 25, 7).text(); }},
       {"one-row-1x100-543", "one row of 100 cells: ships only along it",
-       ship_field(1, w).text()},
+       [=] { return ship_field(1, w).text(); }},
       {"one-column-8x1-111",
        "one column of 8 cells that three ships fill exactly: 6 ways",
-       column.text()},
+       [=] { return column.text(); }},
       {"required-8x50-543",
-       "8 rows, 50 columns, 5 required cells on the top row", required.text()},
+       "8 rows, 50 columns, 5 required cells on the top row",
+       [=] { return required.text(); }},
       {"all-forbidden-8x100-000",
        "every cell forbidden, no ship wanted: exactly the empty placement",
-       none.text()},
+       [=] { return none.text(); }},
   };
   if (family == "column") {
     ships::field no_rows;
@@ -72,11 +73,11 @@ inline inputs ships_limits(const std::string &family) {
     all.push_back({"no-rows-100",
                    "a field of 0 rows: no placement of any "
                    "ship (column family only)",
-                   no_rows.text()});
+                   [=] { return no_rows.text(); }});
     all.push_back({"wide-2x5000-543",
                    "a field of 2 rows and 5000 columns (the column family "
                    "has no column limit)",
-                   ship_field(2, 5000).text()});
+                   [] { return ship_field(2, 5000).text(); }});
   }
   return all;
 }

@@ -16,27 +16,35 @@ namespace harness::sink_groups {
 namespace limits_detail {
 
 using inputs = std::vector<limit_input>;
-inline inputs sink_groups_limits() {
+enum class shape { chain, cycle, star, isolated };
+
+// 10^6 items related in one shape.
+inline std::string items_input(shape s) {
   const int n = 1000000;
   std::vector<std::string> names;
   for (int i = 0; i < n; ++i) names.push_back(sink_groups::pool_name(i));
-  sink_groups::relation_text chain{names, {}}, cycle, star{names, {}},
-      isolated{names, {}};
-  for (int i = 1; i < n; ++i) {
-    chain.relations.emplace_back(names[i - 1], names[i]);
-    star.relations.emplace_back(names[i], names[0]);
+  sink_groups::relation_text text{names, {}};
+  for (int i = 1; i < n && s != shape::isolated; ++i) {
+    if (s == shape::star)
+      text.relations.emplace_back(names[i], names[0]);
+    else
+      text.relations.emplace_back(names[i - 1], names[i]);
   }
-  cycle = chain;
-  cycle.relations.emplace_back(names[n - 1], names[0]);
+  if (s == shape::cycle) text.relations.emplace_back(names[n - 1], names[0]);
+  return sink_groups::to_input(text);
+}
+
+inline inputs sink_groups_limits() {
+  auto of = [](shape s) { return lazy_text([s] { return items_input(s); }); };
   return {
       {"chain-1000000", "a chain of 10^6 items: passes 10^6 deep, one sink",
-       sink_groups::to_input(chain)},
+       of(shape::chain)},
       {"cycle-1000000", "a cycle of 10^6 items: one group that nothing leaves",
-       sink_groups::to_input(cycle)},
+       of(shape::cycle)},
       {"star-1000000", "10^6 items all leading to one: one sink",
-       sink_groups::to_input(star)},
+       of(shape::star)},
       {"isolated-1000000", "10^6 items, no relation: 10^6 sinks",
-       sink_groups::to_input(isolated)},
+       of(shape::isolated)},
   };
 }
 

@@ -31,7 +31,9 @@ inline superstring::word_set windows(harness::rng &rng, int count, int length,
   return words;
 }
 
-inline inputs superstring_limits() {
+// The texts of the limits inputs, in their order, drawn together from one
+// seed.
+inline std::vector<std::string> superstring_texts() {
   harness::rng rng(9);
   const int most = ::superstring::max_words;
   std::vector<superstring::word_set> many;
@@ -46,25 +48,37 @@ inline inputs superstring_limits() {
   }
   rng.shuffle(contained);
   return {
+      superstring::input_text(
+          {superstring::random_words(rng, most, 1000, 1000, "ab")}),
+      superstring::input_text({windows(rng, most, 400, 17)}),
+      superstring::input_text(
+          {superstring::random_words(rng, 12, 100000, 100000, "ab")}),
+      superstring::input_text({contained}),
+      superstring::input_text({superstring::word_set(most, "abba")}),
+      superstring::input_text(many),
+  };
+}
+
+inline inputs superstring_limits() {
+  harness::built_once<std::vector<std::string>> texts(superstring_texts);
+  auto of = [texts](std::size_t k) {
+    return lazy_text([texts, k] { return texts.get()[k]; });
+  };
+  return {
       {"words-21x1000",
        "the most words, 21 random words of 1000 letters: the subset "
        "programme at its largest",
-       superstring::input_text(
-           {superstring::random_words(rng, most, 1000, 1000, "ab")})},
+       of(0)},
       {"windows-21x400",
-       "21 overlapping windows of one text: every overlap counts",
-       superstring::input_text({windows(rng, most, 400, 17)})},
+       "21 overlapping windows of one text: every overlap counts", of(1)},
       {"long-words-12x100000",
        "12 words of 10^5 letters: overlaps in linear "
        "time",
-       superstring::input_text(
-           {superstring::random_words(rng, 12, 100000, 100000, "ab")})},
+       of(2)},
       {"contained-201", "201 words of which 180 lie inside the other 21",
-       superstring::input_text({contained})},
-      {"equal-21", "21 copies of one word: one is left",
-       superstring::input_text({superstring::word_set(most, "abba")})},
-      {"cases-20000", "20000 cases of up to 3 short words",
-       superstring::input_text(many)},
+       of(3)},
+      {"equal-21", "21 copies of one word: one is left", of(4)},
+      {"cases-20000", "20000 cases of up to 3 short words", of(5)},
   };
 }
 

@@ -139,8 +139,9 @@ endforeach()
 # A line that runs an installed program (BINDIR/NAME) may name, as a word
 # with a slash after a space, `=`, `<` or a quote, only paths that exist
 # under PREFIX; absolute paths are the reader's own, and so is the
-# command after the judge's ` -- `, the reader's program (a judge test
-# name, `--only GROUP/NAME`, is no path either).
+# command after the judge's ` -- `, the reader's program, and the reader's
+# own `--build COMMAND` and `--input FILE` (a judge test name,
+# `--only GROUP/NAME`, is no path either).
 set(programs ${SOLVERS} stress judge)
 foreach(page IN LISTS pages)
   file(STRINGS ${page} lines)
@@ -162,7 +163,7 @@ foreach(page IN LISTS pages)
       if(own_command GREATER -1)
         string(SUBSTRING "${line}" 0 ${own_command} line)
       endif()
-      string(REGEX REPLACE "--only [^ ]+" "" line "${line}")
+      string(REGEX REPLACE "--(only|build|input) [^ ]+" "" line "${line}")
     endif()
     string(REGEX MATCHALL "(^|[ \t`=<'\"(])[A-Za-z0-9_.-]+/[^ \t`'\")]*"
                           words "${line}")

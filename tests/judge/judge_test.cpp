@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -646,3 +649,96 @@ TEST(Judge, ListsEveryProblemWithItsGroups) {
 }
 
 } // namespace
+
+namespace {
+
+std::string written(const std::string &name, const std::string &text) {
+  const std::string path = work + "/" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+} // namespace
+
+// --input: both answers and the verdict on one input; exit 0 on AC, 1 on
+// another verdict, 2 for a file that cannot be read.
+TEST(Judge, InputJudgesOneFile) {
+  const std::string six = written("six.in", "6\n5 4 2 3 1 6\n");
+  auto ac = judge({"removal_walk", "--input", six, "--", bin + "/pick_walk"});
+  EXPECT_EQ(ac.status, 0) << ac.out << ac.err;
+  EXPECT_NE(ac.out.find("expected:\n"), std::string::npos) << ac.out;
+  EXPECT_NE(ac.out.find("got:\n"), std::string::npos) << ac.out;
+  EXPECT_NE(ac.out.find("\nAC; time "), std::string::npos) << ac.out;
+
+  auto wa = judge({"removal_walk", "--input", six, "--",
+                   fixture("fenwick_walk_late")});
+  EXPECT_EQ(wa.status, 1) << wa.out << wa.err;
+  EXPECT_NE(wa.out.find("WA: token 1: expected 8, got 9"), std::string::npos)
+      << wa.out;
+  const auto got = wa.out.find("got:\n");
+  ASSERT_NE(got, std::string::npos) << wa.out;
+  EXPECT_NE(wa.out.find("9", got), std::string::npos) << wa.out;
+  EXPECT_LT(wa.out.find("8"), got) << wa.out;
+
+  auto small = judge({"removal_walk", "--input", written("three.in", "3\n3 1 2\n"),
+                      "--", fixture("fenwick_walk_late")});
+  EXPECT_EQ(small.status, 0) << small.out << small.err;
+
+  auto missing = judge({"removal_walk", "--input", work + "/no-such.in", "--",
+                        bin + "/pick_walk"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
+// --build runs before the tests: a failing build is exit 2 with its own
+// output and no test run; a build that makes the program lets it be judged.
+TEST(Judge, BuildRunsFirstAndItsFailureIsExitTwo) {
+  auto failed = judge({"removal_walk", "--build",
+                       "echo build-says-hello; echo to-err >&2; exit 3", "--",
+                       bin + "/pick_walk"});
+  EXPECT_EQ(failed.status, 2) << failed.out << failed.err;
+  EXPECT_EQ(failed.out, "");
+  EXPECT_NE(failed.err.find("build-says-hello"), std::string::npos)
+      << failed.err;
+  EXPECT_NE(failed.err.find("to-err"), std::string::npos) << failed.err;
+  EXPECT_NE(failed.err.find("exit status 3"), std::string::npos) << failed.err;
+
+  const std::string made = work + "/built_walk";
+  std::remove(made.c_str());
+  auto built = judge({"removal_walk", "--groups", "sample,fixed", "--build",
+                      "cp '" + bin + "/pick_walk' '" + made + "'", "--", made});
+  EXPECT_EQ(built.status, 0) << built.out << built.err;
+  EXPECT_EQ(closing_line(built.out).rfind("removal_walk: AC", 0), 0)
+      << built.out;
+}
+
+// --list counts each group's tests as --list PROBLEM lists them.
+TEST(Judge, ListCountsTheTestsListed) {
+  auto list = judge({"--list"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  std::istringstream lines(list.out);
+  std::string line;
+  std::getline(lines, line); // the header
+  int families = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string problem, package, family, truth;
+    std::size_t counts[4] = {};
+    if (!(words >> problem >> package >> family >> truth >> counts[0] >>
+          counts[1] >> counts[2] >> counts[3]))
+      continue;
+    ++families;
+    const char *groups[] = {"sample", "fixed", "random", "limits"};
+    for (int g = 0; g < 4; ++g) {
+      auto tests = judge({"--list", problem, "--as", truth, "--groups",
+                          groups[g]});
+      ASSERT_EQ(tests.status, 0) << tests.err;
+      EXPECT_EQ(static_cast<std::size_t>(
+                    std::count(tests.out.begin(), tests.out.end(), '\n')),
+                counts[g])
+          << problem << " " << family << " " << groups[g];
+    }
+  }
+  EXPECT_EQ(families, 13) << list.out;
+}

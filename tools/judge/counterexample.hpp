@@ -61,7 +61,7 @@ inline counterexample shrink_failure(const harness::problem &p,
     return failure_shown{expected.answer, t.output, t.result};
   };
   auto found = harness::shrink_input<failure_shown>(
-      failing.test->input, p.reduce, shows, jobs, seconds);
+      harness::input_of(*failing.test), p.reduce, shows, jobs, seconds);
   counterexample c;
   c.from = &failing;
   c.input = std::move(found.input);

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,12 +89,8 @@ std::vector<harness::judge_test> collect_tests(const judge::options &opt,
                                                const std::string &family) {
   std::vector<harness::judge_test> tests;
   for (const auto &group : opt.groups) {
-    auto part =
-        group == "sample"  ? harness::sample_tests(opt.problem, family)
-        : group == "fixed" ? harness::fixed_tests(opt.problem, family)
-        : group == "random"
-            ? harness::random_tests(opt.problem, family, opt.cases, opt.seed)
-            : harness::limits_tests(opt.problem, family);
+    auto part = harness::test_descriptors(opt.problem, family, group,
+                                          opt.cases, opt.seed);
     for (auto &t : part)
       if (opt.only.empty() || t.name == opt.only) tests.push_back(std::move(t));
   }
@@ -153,40 +150,35 @@ judge::limits resolve_limits(const judge::options &opt,
 }
 
 // One line of --list: a problem's family, its truth and its tests per
-// group (random ones at the default 10 per size).
+// group (random ones at the default 10 per size), counted from the tests'
+// descriptors: no random or limits input is built.
 std::string list_line(const std::string &problem, const std::string &family) {
   auto members = harness::family_of(problem, family);
   auto best = harness::best_truth(members);
+  auto count = [&](const char *group) {
+    return harness::test_descriptors(problem, family, group, 10, 1).size();
+  };
   char line[160];
   std::snprintf(line, sizeof line,
                 "%-16s %-15s %-16s %-22s %6zu %6zu %7zu %7zu\n",
                 problem.c_str(), judge::package_folder_name(problem).c_str(),
                 family.c_str(), best ? members[*best].name.c_str() : "-",
-                harness::sample_tests(problem, family).size(),
-                harness::fixed_tests(problem, family).size(),
-                harness::random_tests(problem, family, 1, 1).size() * 10,
-                harness::limits_tests(problem, family).size());
+                count("sample"), count("fixed"), count("random"),
+                count("limits"));
   return line;
 }
 
-// Every problem's families, their tests counted in parallel (the limits
-// inputs take a moment to build).
+// Every problem's families and their tests.
 void list_problems() {
   std::vector<std::pair<std::string, std::string>> families;
   for (const auto &e : harness::manifest())
     if (std::find(families.begin(), families.end(),
                   std::make_pair(e.problem, e.family)) == families.end())
       families.emplace_back(e.problem, e.family);
-  std::vector<std::string> lines(families.size());
-  harness::for_each_index(
-      families.size(), static_cast<int>(families.size()),
-      [&](std::size_t i) {
-        lines[i] = list_line(families[i].first, families[i].second);
-      },
-      [] {});
   std::printf("problem          package         family           truth  "
               "                sample  fixed  random  limits\n");
-  for (const auto &line : lines) std::fputs(line.c_str(), stdout);
+  for (const auto &[problem, family] : families)
+    std::fputs(list_line(problem, family).c_str(), stdout);
   std::printf("(random: with the default --cases 10 per size)\n");
 }
 
@@ -263,13 +255,39 @@ int list_tests(const judge::options &opt) {
   return 0;
 }
 
-int judge_program(const judge::options &opt) {
-  auto as = judged_as(opt); // checks the problem's name first
-  const harness::problem &p = *harness::find_problem(opt.problem);
-  auto truth = truth_of(as);
-  auto tests = collect_tests(opt, as.family);
-  check_command(opt.command);
-  check_targets(opt);
+// --build: the user's shell command, run once as the user typed it, with
+// no limit and no sandbox; its output goes to standard error, so that the
+// report stays apart. Whether it succeeded.
+bool run_build(const std::string &command) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) {
+    std::fprintf(stderr, "judge: --build: cannot fork: %s\n",
+                 std::strerror(errno));
+    return false;
+  }
+  if (pid == 0) {
+    int null = open("/dev/null", O_RDONLY);
+    if (null >= 0) dup2(null, 0);
+    dup2(2, 1);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  if (WIFSIGNALED(status))
+    std::fprintf(stderr, "judge: --build '%s' was killed by signal %d\n",
+                 command.c_str(), WTERMSIG(status));
+  else
+    std::fprintf(stderr, "judge: --build '%s' failed with exit status %d\n",
+                 command.c_str(), WEXITSTATUS(status));
+  return false;
+}
+
+// The cache of the truth's answers, and the sandbox of the program's runs.
+judge::answer_cache open_cache(const judge::options &opt) {
   const std::string cache_dir =
       opt.cache_dir.empty() ? cli::judge_cache_dir() : opt.cache_dir;
   judge::program_sandbox = &program_sandbox(opt, cache_dir);
@@ -277,10 +295,75 @@ int judge_program(const judge::options &opt) {
   if (!cache.problem().empty())
     std::fprintf(stderr, "judge: %s; answers are not cached\n",
                  cache.problem().c_str());
+  return cache;
+}
+
+// --input FILE: the program and the truth on one input, both answers and
+// the verdict. Exit 0 on AC, 1 on another verdict, 2 on a judge error.
+int judge_one_input(const judge::options &opt) {
+  auto as = judged_as(opt);
+  auto truth = truth_of(as);
+  auto input = cli::read_file(opt.input_file);
+  if (!input)
+    throw usage_error("--input: cannot read " + opt.input_file);
+  if (!opt.build_command.empty() && !run_build(opt.build_command)) return 2;
+  check_command(opt.command);
+  judge::answer_cache cache = open_cache(opt);
+  judge::test_result t;
+  if (truth.identity.empty())
+    t.truth.error = "truth solver " + truth.entry.name + " is not built (" +
+                    truth.path + ")";
+  else
+    t.truth = judge::cached_truth(truth, cache, *input);
+  judge::limits used = resolve_limits(opt, {t});
+  std::printf("judge %s: truth %s, input %s; time limit %s (%s)\n",
+              opt.problem.c_str(), truth.entry.name.c_str(),
+              opt.input_file.c_str(), judge::seconds_text(used.time_seconds).c_str(),
+              used.time_rule.c_str());
+  if (!t.truth.answered) {
+    std::printf("JE: %s\n", t.truth.error.c_str());
+    return 2;
+  }
+  judge::test_result run = judge::judge_input(
+      opt.problem, opt.command, *input, t.truth.answer, used, opt.strict,
+      true);
+  if (!run.start_error.empty()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "judge: %s\n", run.start_error.c_str());
+    return 2;
+  }
+  std::printf("expected:\n%s", judge::indented(t.truth.answer, "").c_str());
+  std::printf("got:\n%s", judge::indented(run.output, "").c_str());
+  std::printf("%s", judge::name_of(run.result.what));
+  if (!run.result.message.empty())
+    std::printf(": %s", run.result.message.c_str());
+  std::printf("; time %s, memory %s\n",
+              judge::seconds_text(run.seconds).c_str(),
+              judge::mib_text(run.memory).c_str());
+  if (!run.error_tail.empty())
+    std::printf("standard error ends:\n%s",
+                judge::indented(run.error_tail, "").c_str());
+  if (std::fflush(stdout) != 0) return 2;
+  return run.result.what == judge::verdict::AC ? 0 : 1;
+}
+
+int judge_program(const judge::options &opt) {
+  if (!opt.input_file.empty()) return judge_one_input(opt);
+  auto as = judged_as(opt); // checks the problem's name first
+  const harness::problem &p = *harness::find_problem(opt.problem);
+  auto truth = truth_of(as);
+  auto tests = collect_tests(opt, as.family);
+  check_targets(opt);
+  if (!opt.build_command.empty() && !run_build(opt.build_command)) return 2;
+  check_command(opt.command);
+  judge::answer_cache cache = open_cache(opt);
   judge::judged j;
   j.problem = opt.problem;
   j.truth = truth;
-  for (const auto &t : tests) j.results.push_back({&t, {}, {}, 0, 0, {}, {}, {}});
+  for (const auto &t : tests) {
+    j.results.emplace_back();
+    j.results.back().test = &t;
+  }
   judge::progress shown(opt.problem);
   if (truth.identity.empty())
     for (auto &t : j.results)

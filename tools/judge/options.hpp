@@ -47,6 +47,8 @@ struct options {
   bool no_cache = false;
   bool json = false;
   std::string junit_file, save_dir, only;
+  std::string input_file;    // --input: judge on this one input alone
+  std::string build_command; // --build: a shell command run before the tests
   std::string writable_dir;     // --writable: a folder the program may write
   bool require_sandbox = false; // no run outside the namespaces
   int jobs = 1;
@@ -89,6 +91,10 @@ inline const char *usage_text =
     "  --cases N           random cases per size, 1..1000 (default 10)\n"
     "  --seed S            seed of the first random case (default 1)\n"
     "  --only NAME         run only the test NAME (\"random/small-3\")\n"
+    "  --input FILE        run COMMAND and the truth on FILE alone, print\n"
+    "                      both answers and the verdict\n"
+    "  --build 'COMMAND'   a shell command run once before the tests,\n"
+    "                      outside the limits; its failure is exit 2\n"
     "  --as SOLVER         judge as that solver: its family's tests, output\n"
     "                      literals and truth\n"
     "  --time-limit T      CPU seconds (2, 0.5) or a multiple of the truth's\n"
@@ -233,6 +239,10 @@ inline void set_valued(options &opt, const std::string &name,
         static_cast<std::uint64_t>(whole_number(name, value, 0, INT64_MAX));
   else if (name == "--only")
     opt.only = value;
+  else if (name == "--input")
+    opt.input_file = value;
+  else if (name == "--build")
+    opt.build_command = value;
   else if (name == "--as")
     opt.as = value;
   else if (name == "--time-limit")
@@ -284,7 +294,7 @@ inline bool valued_option(const std::string &name) {
       "--groups", "--cases", "--seed", "--only", "--as", "--time-limit",
       "--memory-limit", "--output-limit", "--jobs", "--format", "--junit",
       "--save", "--cache", "--writable", "--export", "--check-package",
-      "--problems", "--shrink-seconds", "--package",
+      "--problems", "--shrink-seconds", "--package", "--input", "--build",
       // --strength's
       "--solver", "--source", "--mutants", "--min-score"};
   for (const char *known : names)
@@ -410,6 +420,8 @@ inline options parse(const std::vector<std::string> &args,
   if (i < args.size()) opt.command.assign(args.begin() + i + 1, args.end());
   if (opt.list && !opt.command.empty())
     throw usage_error("--list takes no command");
+  if (opt.list && (!opt.input_file.empty() || !opt.build_command.empty()))
+    throw usage_error("--input and --build do not go with --list");
   if (opt.help || opt.list) return opt;
   if (!opt.package_dir.empty()) {
     check_package_judging(opt, seen);

@@ -266,7 +266,7 @@ inline void print_counterexample(const harness::problem &p, const options &opt,
           : "; whole in " + saved_path(opt.save_dir, *from.test, ".min.in");
   std::printf("\ncounterexample: %s, shrunk from %s to %s in %lld step%s "
               "(%lld input%s tried)%s:\n",
-              from.test->name.c_str(), p.size_of(from.test->input).c_str(),
+              from.test->name.c_str(), p.size_of(harness::input_of(*from.test)).c_str(),
               p.size_of(c.input).c_str(), c.steps, c.steps == 1 ? "" : "s",
               c.tried, c.tried == 1 ? "" : "s",
               c.minimal ? "" : ", out of time before it was minimal");
@@ -323,7 +323,7 @@ inline std::string json_summary(const group_summary &g) {
 inline std::string json_counterexample(const harness::problem &p,
                                        const counterexample &c) {
   return "{\"from\": " + json_string(c.from->test->name) +
-         ", \"from_size\": " + json_string(p.size_of(c.from->test->input)) +
+         ", \"from_size\": " + json_string(p.size_of(harness::input_of(*c.from->test))) +
          ", \"size\": " + json_string(p.size_of(c.input)) +
          ", \"steps\": " + std::to_string(c.steps) +
          ", \"minimal\": " + (c.minimal ? "true" : "false") +
@@ -436,7 +436,8 @@ inline bool save_failures(const std::string &dir, const judged &j) {
   for (const auto &t : j.results) {
     if (t.result.what == verdict::AC) continue;
     mkdir((dir + "/" + t.test->group).c_str(), 0777);
-    ok = cli::write_file(saved_path(dir, *t.test, ".in"), t.test->input) && ok;
+    ok = cli::write_file(saved_path(dir, *t.test, ".in"),
+                          harness::input_of(*t.test)) && ok;
     if (t.truth.answered)
       ok = cli::write_file(saved_path(dir, *t.test, ".ans"), t.truth.answer) &&
            ok;

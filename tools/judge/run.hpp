@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ inline const harness::sandbox_spec *program_sandbox = nullptr;
 inline constexpr std::size_t kept_error_bytes = std::size_t{1} << 20;
 
 struct test_result {
-  const harness::judge_test *test = nullptr;
+  const harness::judge_test *test = nullptr; // maybe a descriptor
   truth_answer truth;
   outcome result;
   double seconds = 0;     // CPU time of the judged program
@@ -47,6 +48,7 @@ struct test_result {
   std::string output;     // its standard output, kept when not AC
   std::string start_error; // why the program could not be started
   std::string error_tail;  // for RTE: the end of its standard error
+  std::string input;       // the test's input, while held between runs
 };
 
 // The last lines of `err`: at most 10 lines and 1 KiB, cut at a line's
@@ -135,25 +137,37 @@ private:
   std::size_t done_ = 0, total_ = 0;
 };
 
-// The truth's answer on every test.
+// The inputs held from the truth's runs to the program's, in all: beyond
+// this, an input is dropped after the truth's run and made again.
+inline constexpr std::size_t held_input_bytes = std::size_t{256} * mib;
+
+// The truth's answer on every test, each input made by the worker that
+// takes its test; inputs are held for the program's runs while they fit.
 inline void find_truths(std::vector<test_result> &results,
                         const truth_solver &truth, const answer_cache &cache,
                         int jobs, progress &shown) {
   shown.start("truth answers", results.size());
+  std::atomic<std::size_t> held{0};
   harness::for_each_index(
       results.size(), jobs,
       [&](std::size_t i) {
-        results[i].truth = cached_truth(truth, cache, results[i].test->input);
+        std::string input = harness::input_of(*results[i].test);
+        results[i].truth = cached_truth(truth, cache, input);
+        if (held.fetch_add(input.size()) + input.size() <= held_input_bytes)
+          results[i].input = std::move(input);
+        else
+          held.fetch_sub(input.size());
       },
       [&] { shown.step(); });
 }
 
-// One run of `command` on `input`, judged against `expected`.
+// One run of `command` on `input`, judged against `expected`; its output
+// is kept when it is not AC, or always with `keep_output`.
 inline test_result judge_input(const std::string &problem,
                                const std::vector<std::string> &command,
                                const std::string &input,
                                const std::string &expected, const limits &l,
-                               bool strict) {
+                               bool strict, bool keep_output = false) {
   test_result t;
   harness::run_limits run = run_limits_of(l);
   run.sandbox = program_sandbox;
@@ -164,7 +178,7 @@ inline test_result judge_input(const std::string &problem,
   t.memory = r.peak_rss_bytes;
   if (r.end == harness::run_end::start_failed) t.start_error = r.start_error;
   if (t.result.what == verdict::RTE) t.error_tail = error_tail(r.err);
-  if (t.result.what != verdict::AC) t.output = std::move(r.out);
+  if (t.result.what != verdict::AC || keep_output) t.output = std::move(r.out);
   return t;
 }
 
@@ -183,10 +197,15 @@ inline void run_tests(std::vector<test_result> &results,
         test_result &t = results[i];
         if (!t.truth.answered) {
           t.result = {verdict::JE, t.truth.error};
+          t.input = std::string();
           return;
         }
-        test_result run = judge_input(problem, command, t.test->input,
-                                      t.truth.answer, l, strict);
+        // The input is made here when it was not held, and dropped after.
+        std::string input = std::move(t.input);
+        t.input = std::string();
+        if (input.empty()) input = harness::input_of(*t.test);
+        test_result run =
+            judge_input(problem, command, input, t.truth.answer, l, strict);
         t.result = std::move(run.result);
         t.seconds = run.seconds;
         t.memory = run.memory;

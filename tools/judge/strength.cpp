@@ -346,7 +346,8 @@ int run_strength(
 
   progress shown(opt.problem);
   std::vector<test_result> results;
-  for (const auto &t : tests) results.push_back({&t, {}, {}, 0, 0, {}, {}, {}});
+  for (const auto &t : tests)
+    results.push_back({&t, {}, {}, 0, 0, {}, {}, {}, {}});
   answer_cache cache(opt.no_cache            ? ""
                      : opt.cache_dir.empty() ? cli::judge_cache_dir()
                                              : opt.cache_dir);

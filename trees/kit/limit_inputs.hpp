@@ -35,32 +35,42 @@ inline inputs trees_limits(const std::string &family) {
   const bool embed = family == "embed";
   const int n = embed ? ::tree_embed::max_n : tree_containment::max_vertices;
   const int m = embed ? ::tree_embed::max_m : tree_containment::max_vertices;
-  harness::rng rng(5);
-  const trees::tree random_host = trees::random_tree(rng, 3000);
   inputs all = {
       {"path-" + std::to_string(n) + "-in-path-8",
        "the deepest host: a path of the most vertices (deep recursion)",
-       tree_input(trees::path_tree(n), trees::path_tree(8))},
+       [=] { return tree_input(trees::path_tree(n), trees::path_tree(8)); }},
       {"star-" + std::to_string(n) + "-star-60",
        "the widest host: a star of the most vertices, a star pattern",
-       tree_input(trees::star_tree(n), trees::star_tree(60))},
+       [=] { return tree_input(trees::star_tree(n), trees::star_tree(60)); }},
       {"path-" + std::to_string(n) + "-spider-3",
        "a path host and a spider of 3 legs, which a path never holds",
-       tree_input(trees::path_tree(n), trees::spider_tree(10, 3))},
+       [=] {
+         return tree_input(trees::path_tree(n), trees::spider_tree(10, 3));
+       }},
       {"random-3000-in-itself",
        "a random tree of 3000 vertices in a relabelled copy of itself",
-       tree_input(random_host, trees::relabelled(rng, random_host))},
+       [] {
+         harness::rng rng(5);
+         const trees::tree random_host = trees::random_tree(rng, 3000);
+         return tree_input(random_host, trees::relabelled(rng, random_host));
+       }},
       {"many-cases-2000", "2000 small random cases: state reset between cases",
-       many_tree_cases(2000, 12, 8)},
+       [] { return many_tree_cases(2000, 12, 8); }},
   };
   if (embed)
     all.push_back({"pattern-" + std::to_string(m) + "-host-10",
                    "the largest pattern, in a host of 10 vertices: No",
-                   tree_input(trees::path_tree(10), trees::star_tree(m))});
+                   [=] {
+                     return tree_input(trees::path_tree(10),
+                                       trees::star_tree(m));
+                   }});
   else
     all.push_back({"path-" + std::to_string(n) + "-empty-pattern",
                    "the largest host and a pattern of 0 vertices: NO",
-                   tree_input(trees::path_tree(n), trees::tree{0, {}})});
+                   [=] {
+                     return tree_input(trees::path_tree(n),
+                                       trees::tree{0, {}});
+                   }});
   return all;
 }
 

@@ -52,16 +52,24 @@ inline inputs medians_limits() {
   one.at.emplace_back(-far, far - 1);
   return {
       {"points-1000000", "10^6 points over a wide box, weights up to 10^9",
-       random_points(rng, 1000000, far / 2, 1000000000).text()},
+       [=] {
+         harness::rng from = rng; // as left after the heavy weights
+         return random_points(from, 1000000, far / 2, 1000000000).text();
+       }},
       {"corners-5",
        "5 points at coordinates of +-536870911: sums beyond 32 bits",
-       corners.text()},
-      {"heavy-weights-4", "4 weights totalling just below 2^62", heavy.text()},
-      {"one-point", "one point of the largest weight", one.text()},
+       [=] { return corners.text(); }},
+      {"heavy-weights-4", "4 weights totalling just below 2^62",
+       [=] { return heavy.text(); }},
+      {"one-point", "one point of the largest weight",
+       [=] { return one.text(); }},
       {"equal-points-200000", "200000 points at one place",
-       weighted_centre::instance{std::vector<std::int64_t>(200000, 7),
-                                 {200000, {123456789, -98765432}}}
-           .text()},
+       [] {
+         return weighted_centre::instance{
+             std::vector<std::int64_t>(200000, 7),
+             {200000, {123456789, -98765432}}}
+             .text();
+       }},
   };
 }
 
@@ -80,17 +88,25 @@ inline inputs search_limits() {
   }
   return {
       {"points-200000-box-20", "200000 points in a 21 x 21 box",
-       random_points(rng, 200000, 10, 1000000).text()},
+       [=] {
+         harness::rng from = rng; // as left after the heavy weights
+         return random_points(from, 200000, 10, 1000000).text();
+       }},
       {"points-1000-box-500",
        "1000 points in a 501 x 501 box: the largest "
        "scan",
-       random_points(rng, 1000, 250, 1000000).text()},
+       [=] {
+         harness::rng from = rng; // then as left after the 200000 points
+         random_points(from, 200000, 10, 1000000);
+         return random_points(from, 1000, 250, 1000000).text();
+       }},
       {"beyond-box-start-1000",
-       "1000 points just beyond the scan's starting bounds", beyond.text()},
+       "1000 points just beyond the scan's starting bounds",
+       [=] { return beyond.text(); }},
       {"heavy-weights-500", "500 weights of 10^13: costs near 10^18",
-       heavy.text()},
+       [=] { return heavy.text(); }},
       {"no-points", "n = 0: the point (0, 0)",
-       weighted_centre::instance{}.text()},
+       [] { return weighted_centre::instance{}.text(); }},
   };
 }
 
