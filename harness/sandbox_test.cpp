@@ -63,17 +63,17 @@ std::string fresh_token() {
 class Sandbox : public testing::TestWithParam<bool> {
 protected:
   void SetUp() override {
-    spec.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
-    spec.namespaces = GetParam();
-    if (spec.namespaces && !harness::namespaces_available())
+    box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+    box.namespaces = GetParam();
+    if (box.namespaces && !harness::namespaces_available())
       GTEST_SKIP() << "namespaces cannot be made here";
     // The judge shows the folders of the program it runs; so do these.
-    spec.show = {std::filesystem::path(PROCESS_FIXTURE_DIR).string(),
+    box.show = {std::filesystem::path(PROCESS_FIXTURE_DIR).string(),
                  SANDBOX_WORK_DIR};
     limits.wall_seconds = 20;
-    limits.sandbox = &spec;
+    limits.sandbox = &box;
   }
-  sandbox_spec spec;
+  sandbox_spec box;
   run_limits limits;
 };
 
@@ -155,14 +155,14 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   std::filesystem::create_directories(writable);
   std::ofstream(hidden + "/secret") << "x";
   std::filesystem::remove(work + "/sandbox-probe");
-  sandbox_spec spec;
-  spec.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
-  spec.hide = {hidden};
-  spec.writable = {writable};
-  spec.file_bytes = 1 * mib;
+  sandbox_spec box;
+  box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+  box.hide = {hidden};
+  box.writable = {writable};
+  box.file_bytes = 1 * mib;
   run_limits limits;
   limits.wall_seconds = 20;
-  limits.sandbox = &spec;
+  limits.sandbox = &box;
   auto r = run_program({"sh", script("probe.sh"), work, hidden, writable,
                         std::to_string(getpid())},
                        "", limits);
@@ -188,12 +188,12 @@ TEST(SandboxNamespaces, AProgramBelowTmpRuns) {
   const std::string program = dir + "/hello.sh";
   std::ofstream(program) << "#!/bin/sh\necho hello\n";
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  sandbox_spec spec;
-  spec.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
-  spec.show = {dir};
+  sandbox_spec box;
+  box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+  box.show = {dir};
   run_limits limits;
   limits.wall_seconds = 20;
-  limits.sandbox = &spec;
+  limits.sandbox = &box;
   auto r = run_program({program}, "", limits);
   std::filesystem::remove_all(dir);
   EXPECT_EQ(r.status, 0) << r.err;

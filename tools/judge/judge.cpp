@@ -203,28 +203,28 @@ std::vector<std::string> command_folders(const std::vector<std::string> &cmd) {
 // and --require-sandbox makes that an error.
 const harness::sandbox_spec &program_sandbox(const judge::options &opt,
                                              const std::string &cache_dir) {
-  static harness::sandbox_spec spec;
-  spec.init = self_dir() + "/judge_sandbox";
-  if (access(spec.init.c_str(), X_OK) != 0)
-    throw usage_error("the sandbox's init " + spec.init + " is not built");
-  spec.namespaces = harness::namespaces_available();
-  if (!spec.namespaces && opt.require_sandbox)
+  static harness::sandbox_spec box;
+  box.init = self_dir() + "/judge_sandbox";
+  if (access(box.init.c_str(), X_OK) != 0)
+    throw usage_error("the sandbox's init " + box.init + " is not built");
+  box.namespaces = harness::namespaces_available();
+  if (!box.namespaces && opt.require_sandbox)
     throw usage_error("--require-sandbox: namespaces cannot be made here");
-  if (!spec.namespaces)
+  if (!box.namespaces)
     std::fprintf(stderr, "judge: namespaces cannot be made here: the "
                          "programs run without the sandbox, their processes "
                          "killed with each run\n");
   if (const char *home = std::getenv("HOME"); home && home[0] == '/')
-    spec.hide.push_back(home);
+    box.hide.push_back(home);
   if (!cache_dir.empty())
-    spec.hide.push_back(std::filesystem::absolute(cache_dir).string());
+    box.hide.push_back(std::filesystem::absolute(cache_dir).string());
   std::error_code ec;
-  spec.show = {std::filesystem::current_path(ec).string()};
-  for (auto &dir : command_folders(opt.command)) spec.show.push_back(dir);
+  box.show = {std::filesystem::current_path(ec).string()};
+  for (auto &dir : command_folders(opt.command)) box.show.push_back(dir);
   if (!opt.writable_dir.empty())
-    spec.writable = {std::filesystem::absolute(opt.writable_dir).string()};
-  spec.file_bytes = static_cast<std::size_t>(opt.output_mib) * judge::mib;
-  return spec;
+    box.writable = {std::filesystem::absolute(opt.writable_dir).string()};
+  box.file_bytes = static_cast<std::size_t>(opt.output_mib) * judge::mib;
+  return box;
 }
 
 // The report targets, checked before the first test: --save a folder that
