@@ -178,8 +178,9 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   EXPECT_EQ(read_all(writable + "/probe"), "x\n");
 }
 
-// A program kept below /tmp (a contestant's build there) still runs: the
-// folders shown to it are bound into the run's private /tmp.
+// A program kept below /tmp (a contestant's build there) still runs, also
+// when /tmp itself is shown (a run started from there): the folders shown
+// below /tmp are bound into the run's private /tmp, which stays in place.
 TEST(SandboxNamespaces, AProgramBelowTmpRuns) {
   if (!harness::namespaces_available())
     GTEST_SKIP() << "namespaces cannot be made here";
@@ -190,7 +191,7 @@ TEST(SandboxNamespaces, AProgramBelowTmpRuns) {
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   sandbox_spec box;
   box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
-  box.show = {dir};
+  box.show = {"/tmp", dir};
   run_limits limits;
   limits.wall_seconds = 20;
   limits.sandbox = &box;

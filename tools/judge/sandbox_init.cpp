@@ -179,8 +179,13 @@ void set_up_mounts(const plan &p) {
     setup_failed("proc");
   for (const auto &dir : p.hide) cover(dir, back);
   for (const auto &e : back) {
-    // The private /tmp covers a shown folder below it (a program built in
-    // /tmp) as the hidden folders do.
+    // The private /tmp stays in place of a shown /tmp (a run started from
+    // there) or a folder above it; it covers a shown folder below it (a
+    // program built in /tmp) as the hidden folders do.
+    if (inside("/tmp", e.path)) {
+      close(e.fd);
+      continue;
+    }
     bool covered = inside(e.path, "/tmp");
     for (const auto &dir : p.hide) covered = covered || inside(e.path, dir);
     if (covered || e.writable) bind_back(e.fd, e.path, e.writable);
