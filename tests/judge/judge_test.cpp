@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "harness/process.hpp"
+#include "tests/support/proc_text.hpp"
 
 namespace {
 
@@ -294,10 +295,10 @@ bool token_runs(const std::string &token) {
   for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
     std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string stat = read_file(entry.path() / "stat");
+    std::string stat = tests::proc_text(entry.path() / "stat");
     auto state_at = stat.rfind(") ");
     if (state_at == std::string::npos || stat[state_at + 2] == 'Z') continue;
-    if (read_file(entry.path() / "cmdline").find(token + '\0') !=
+    if (tests::proc_text(entry.path() / "cmdline").find(token + '\0') !=
         std::string::npos)
       return true;
   }
