@@ -35,16 +35,16 @@ std::string text_of(const std::string &path) {
   return text ? std::string(*text) : std::string();
 }
 
-// A title as a test name: lower-case letters, digits and single hyphens.
+// A title as a test name: lower-case letters, digits and single hyphens,
+// the whole title (case titles are one line, well below a file name's
+// limit), so no two names differ only past a cut.
 std::string slug(const std::string &title) {
-  constexpr std::size_t longest = 60;
   std::string name;
   for (unsigned char c : title) {
     if (std::isalnum(c) && c < 0x80)
       name += static_cast<char>(std::tolower(c));
     else if (!name.empty() && name.back() != '-')
       name += '-';
-    if (name.size() == longest) break;
   }
   while (!name.empty() && name.back() == '-') name.pop_back();
   return name.empty() ? "case" : name;
