@@ -119,28 +119,38 @@ TEST(Export, RefusesAFolderInUseAndLeavesItAlone) {
   EXPECT_NE(none.err.find("holds no problem.yaml"), std::string::npos);
 }
 
-// Every problem exported and checked: minutes, so labelled "packages".
-TEST(AllPackages, ExportedAndChecked) {
-  fs::path dir = fresh("export-all");
-  auto exported = judge({"--export", dir.string()}, 3600);
+// Each problem exported alone and checked: minutes each, so labelled
+// "packages", one CTest test per problem so that they run side by side.
+class AllPackages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AllPackages, ExportedAndChecked) {
+  const std::string problem = GetParam();
+  fs::path dir = fresh("export-" + problem);
+  auto exported = judge({"--export", dir.string(), "--problems", problem}, 3600);
   ASSERT_EQ(exported.status, 0) << exported.out << exported.err;
   std::cout << exported.out;
+  std::string package;
+  for (char c : problem)
+    if (c != '_') package += c;
   auto files = files_in(dir);
-  for (const auto &problem : harness::problem_names()) {
-    std::string package;
-    for (char c : problem)
-      if (c != '_') package += c;
-    expect_package_form(files, package);
-  }
+  expect_package_form(files, package);
+  // The folder that holds the package: checked as a folder of packages.
   auto checked = judge({"--check-package", dir.string()}, 3600);
   std::cout << checked.out;
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_NE(checked.out.find(package + ": the package passes"),
+            std::string::npos)
+      << checked.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, AllPackages,
+                         ::testing::ValuesIn(harness::problem_names()),
+                         [](const auto &info) { return info.param; });
 
 // judge --package on the exported removal walk gives the verdicts judge
 // removal_walk gives: a Fenwick-tree walk is accepted, its twin with a
 // 32-bit total is WA on the test whose total needs 64 bits.
-TEST(AllPackages, JudgedOnTheExportedRemovalWalk) {
+TEST(PackageJudging, JudgedOnTheExportedRemovalWalk) {
   fs::path dir = fresh("export-removal-walk");
   auto exported =
       judge({"--export", dir.string(), "--problems", "removal_walk"}, 1800);
