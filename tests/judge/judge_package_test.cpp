@@ -4,7 +4,9 @@
 // refused and left alone. AllPackages does the same for every problem
 // (the CTest label "packages", outside the default test preset).
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -119,14 +121,27 @@ TEST(Export, RefusesAFolderInUseAndLeavesItAlone) {
   EXPECT_NE(none.err.find("holds no problem.yaml"), std::string::npos);
 }
 
+// The cores this process may run on.
+std::string cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int n = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+  return std::to_string(std::max(n, 1));
+}
+
 // Each problem exported alone and checked: minutes each, so labelled
 // "packages", one CTest test per problem so that they run side by side.
+// The slow submissions' runs (to three times the upper limit) take most of
+// it, so the export and the check use every core, not the judge's default
+// half, which on two cores is one.
 class AllPackages : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AllPackages, ExportedAndChecked) {
   const std::string problem = GetParam();
   fs::path dir = fresh("export-" + problem);
-  auto exported = judge({"--export", dir.string(), "--problems", problem}, 3600);
+  auto exported = judge(
+      {"--export", dir.string(), "--problems", problem, "--jobs", cores()},
+      3600);
   ASSERT_EQ(exported.status, 0) << exported.out << exported.err;
   std::cout << exported.out;
   std::string package;
@@ -135,7 +150,8 @@ TEST_P(AllPackages, ExportedAndChecked) {
   auto files = files_in(dir);
   expect_package_form(files, package);
   // The folder that holds the package: checked as a folder of packages.
-  auto checked = judge({"--check-package", dir.string()}, 3600);
+  auto checked =
+      judge({"--check-package", dir.string(), "--jobs", cores()}, 3600);
   std::cout << checked.out;
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
   EXPECT_NE(checked.out.find(package + ": the package passes"),
