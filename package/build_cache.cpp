@@ -16,11 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long a build is kept unused in the shared build folder.
+// How long a build is kept unused in a build folder.
 constexpr auto build_keep_time = std::chrono::hours(24 * 14);
 
-// Removes the builds (and the leftovers of interrupted ones) unused for
-// two weeks.
+// This process's own build folder, for when the shared one cannot be used.
+fs::path own_build_folder() {
+  static scratch_folder own;
+  return own.path();
+}
+
+} // namespace
+
 void prune_builds(const fs::path &dir) {
   std::error_code error;
   const auto oldest = fs::file_time_type::clock::now() - build_keep_time;
@@ -30,14 +36,6 @@ void prune_builds(const fs::path &dir) {
       fs::remove_all(e.path(), ignored);
   }
 }
-
-// This process's own build folder, for when the shared one cannot be used.
-fs::path own_build_folder() {
-  static scratch_folder own;
-  return own.path();
-}
-
-} // namespace
 
 fs::path shared_build_folder() {
   static const fs::path dir = [] {

@@ -13,6 +13,10 @@
 
 namespace package {
 
+// Removes the builds in `dir` (and the leftovers of interrupted ones)
+// unused for two weeks.
+void prune_builds(const std::filesystem::path &dir);
+
 // The build folder, chosen once per process.
 std::filesystem::path shared_build_folder();
 

@@ -14,6 +14,7 @@
 #include "cli/files.hpp"
 #include "harness/parallel.hpp"
 #include "harness/shrinking.hpp"
+#include "package/build_cache.hpp"
 #include "package/files.hpp"
 #include "package/package_sources.hpp"
 #include "package/programs.hpp"
@@ -273,7 +274,10 @@ fs::path builds_folder(const options &opt, const fs::path &scratch) {
       opt.cache_dir.empty() ? cli::judge_cache_dir() : opt.cache_dir;
   answer_cache check(dir); // the same safety rules as the answers'
   if (!check.enabled()) return scratch / "builds";
-  return fs::path(dir) / "strength-builds";
+  // Each mutant is a build of its own: those unused for two weeks go.
+  fs::path builds = fs::path(dir) / "strength-builds";
+  package::prune_builds(builds);
+  return builds;
 }
 
 // The text mutated: --source FILE, else the solver's bundled source.
