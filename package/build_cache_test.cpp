@@ -12,8 +12,8 @@
 namespace fs = std::filesystem;
 
 TEST(BuildCache, PruningKeepsWhatWasUsedWithinTwoWeeks) {
-  fs::path dir = fs::temp_directory_path() /
-                 ("prune-test-" + std::to_string(getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("prune-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "old-build");
   std::ofstream(dir / "old-build" / "bin") << "x";
