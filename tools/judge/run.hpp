@@ -4,11 +4,12 @@
 // whatever order they finish in.
 //
 // With the answers cached, no input is made before the program's runs: a
-// descriptor test's answer is found through its input entry (its origin's
-// hash and length), and the input is made, or read from the cache where
-// making it is slow, by the worker that runs the program on it, then
-// dropped. An input whose hash is not the one its answer was found by is
-// answered again: an answer is only ever that of the input run.
+// descriptor test's answer is found through its input entry (found by the
+// test's origin, it gives the input's hash and length), and the input is
+// made, or read from the cache where making it is slow, by the worker that
+// runs the program on it, then dropped. An input whose hash is not the one
+// its answer was found by is answered again (on the time limit already
+// set): an answer is only ever that of the input run.
 #pragma once
 
 #include <time.h>
