@@ -65,7 +65,7 @@ struct group_builder {
     std::string unique = group + "/" + name;
     for (int k = 2; !names.insert(unique).second; ++k)
       unique = group + "/" + name + "-" + std::to_string(k);
-    tests.push_back({group, unique, description, input, nullptr, ""});
+    tests.push_back({group, unique, description, input});
   }
 };
 
@@ -223,8 +223,8 @@ std::vector<judge_test> package_tests(const std::string &problem) {
   std::vector<judge_test> tests;
   if (!p->package_inputs) return tests;
   for (auto &[name, description, input] : p->package_inputs())
-    tests.push_back({"domain", "domain/" + name, std::move(description),
-                     input.make(), nullptr, ""});
+    tests.push_back(
+        {"domain", "domain/" + name, std::move(description), input.make()});
   return tests;
 }
 

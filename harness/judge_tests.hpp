@@ -25,7 +25,7 @@ struct judge_test {
   // the input ("removal_walk removal_walk random 1 7": problem, family,
   // group, size and seed; a limits test's position and name), so that two
   // descriptors of one build with the same origin make the same input.
-  std::string origin;
+  std::string origin = "";
 };
 
 // The input of a test, made when the test is a descriptor.

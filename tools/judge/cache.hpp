@@ -160,8 +160,7 @@ public:
   void store_input(const std::string &origin, const std::string &maker,
                    const std::string &input, std::uint64_t sum,
                    bool keep) const {
-    if (!enabled_ || maker.empty() || has_newline(origin) ||
-        has_newline(maker))
+    if (!enabled_ || maker.empty() || has_newline(origin) || has_newline(maker))
       return;
     std::string temp = dir_ + "/.new-XXXXXX";
     int fd = mkstemp(temp.data());
@@ -248,7 +247,8 @@ private:
       line = std::string_view(text).substr(from, end - from);
       from = end + 1;
     }
-    auto value = [&](int i, std::string_view name) -> std::optional<std::string_view> {
+    auto value = [&](int i,
+                     std::string_view name) -> std::optional<std::string_view> {
       if (lines[i].substr(0, name.size()) != name) return std::nullopt;
       return lines[i].substr(name.size());
     };
@@ -259,8 +259,8 @@ private:
         !kept || (*kept != "0" && *kept != "1"))
       return std::nullopt;
     input_header head;
-    auto [end, error] =
-        std::from_chars(sum->data(), sum->data() + sum->size(), head.entry.sum, 16);
+    auto [end, error] = std::from_chars(sum->data(), sum->data() + sum->size(),
+                                        head.entry.sum, 16);
     auto bytes = cli::parse_number<unsigned long long>(*size);
     if (error != std::errc() || end != sum->data() + sum->size() || !bytes)
       return std::nullopt;

@@ -279,8 +279,7 @@ TEST_F(DescriptorFlow, AStaleInputEntryIsAnsweredAgain) {
   EXPECT_EQ(warm[0].truth.answer, "3\n1 2 3\n"); // the old input's
   run(warm, cache);
   EXPECT_EQ(warm[0].truth.answer, text);
-  EXPECT_EQ(warm[0].result.what, judge::verdict::AC)
-      << warm[0].result.message;
+  EXPECT_EQ(warm[0].result.what, judge::verdict::AC) << warm[0].result.message;
   // The entry now says the new input.
   auto again = results();
   judge::find_truths(again, truth, cache, 1, shown);
@@ -318,7 +317,7 @@ TEST_F(DescriptorFlow, ASlowInputIsKeptAndReadBack) {
   auto damaged = results();
   judge::find_truths(damaged, truth, cache, 1, shown);
   EXPECT_EQ(made, 2);
-  EXPECT_TRUE(cache.kept_input(test.origin, judge::maker_identity(),
-                               *cache.find_input(test.origin,
-                                                 judge::maker_identity())));
+  EXPECT_TRUE(cache.kept_input(
+      test.origin, judge::maker_identity(),
+      *cache.find_input(test.origin, judge::maker_identity())));
 }

@@ -240,9 +240,9 @@ inline void find_truths(std::vector<test_result> &results,
         if (has_input_entry(*r.test, cache)) {
           known = cache.find_input(r.test->origin, maker_identity());
           if (known)
-            if (auto hit = cache.find(answer_cache::key(
-                    truth.entry.name, truth.identity, known->sum,
-                    known->size))) {
+            if (auto hit = cache.find(
+                    answer_cache::key(truth.entry.name, truth.identity,
+                                      known->sum, known->size))) {
               r.truth = {true, std::move(hit->answer), "", hit->cpu_seconds};
               r.input_sum = known->sum, r.input_size = known->size;
               return;
@@ -336,11 +336,10 @@ inline void run_tests(std::vector<test_result> &results,
   std::vector<std::size_t> order(results.size() - first - 1);
   std::iota(order.begin(), order.end(), first + 1);
   if (jobs > 1)
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) {
-                       return results[a].truth.cpu_seconds >
-                              results[b].truth.cpu_seconds;
-                     });
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+          return results[a].truth.cpu_seconds > results[b].truth.cpu_seconds;
+        });
   harness::for_each_index(
       order.size(), jobs, [&](std::size_t i) { one(order[i]); },
       [&] { shown.step(); });
