@@ -162,11 +162,14 @@ std::vector<judge_test> random_descriptors(const std::string &problem,
            "random/" + std::string(sizes[size]) + "-" + std::to_string(k),
            std::string(sizes[size]) + " random input, seed " +
                std::to_string(s),
-           "", [p, s, size, family] {
+           "",
+           [p, s, size, family] {
              harness::rng rng(s);
              return p->generate_for ? p->generate_for(rng, size, family)
                                     : p->generate(rng, size);
-           }});
+           },
+           problem + " " + family + " random " + std::to_string(size) + " " +
+               std::to_string(s)});
     }
   return tests;
 }
@@ -178,9 +181,13 @@ std::vector<judge_test> limits_descriptors(const std::string &problem,
   if (!p || !p->limit_inputs)
     throw std::invalid_argument("no limits inputs of \"" + problem + "\"");
   std::vector<judge_test> tests;
-  for (auto &[name, description, input] : p->limit_inputs(family))
+  for (auto &[name, description, input] : p->limit_inputs(family)) {
+    std::string origin = problem + " " + family + " limits " +
+                         std::to_string(tests.size() + 1) + " " + name;
     tests.push_back({"limits", "limits/" + name, std::move(description), "",
-                     [input = std::move(input)] { return input.make(); }});
+                     [input = std::move(input)] { return input.make(); },
+                     std::move(origin)});
+  }
   return tests;
 }
 

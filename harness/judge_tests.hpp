@@ -21,6 +21,11 @@ struct judge_test {
   // Where set, makes the input, which is then not held in `input`: a
   // descriptor of a test whose input is built when it is needed.
   std::function<std::string()> make = nullptr;
+  // A descriptor's origin: what, with the build of its generators, makes
+  // the input ("removal_walk removal_walk random 1 7": problem, family,
+  // group, size and seed; a limits test's position and name), so that two
+  // descriptors of one build with the same origin make the same input.
+  std::string origin = "";
 };
 
 // The input of a test, made when the test is a descriptor.

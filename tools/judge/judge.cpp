@@ -372,8 +372,8 @@ int judge_program(const judge::options &opt) {
   else
     judge::find_truths(j.results, truth, cache, opt.jobs, shown);
   j.used = resolve_limits(opt, j.results);
-  judge::run_tests(j.results, opt.problem, opt.command, j.used, opt.strict,
-                   opt.jobs, shown);
+  judge::run_tests(j.results, truth, cache, opt.problem, opt.command, j.used,
+                   opt.strict, opt.jobs, shown);
   for (const auto &t : j.results)
     if (!t.start_error.empty()) {
       shown.finish();
