@@ -224,6 +224,7 @@ struct strength_case {
   std::string label, source;
   int status;
   std::string check; // Python over the JSON report `d` and its mutant `m`
+  std::string groups = "sample";
 };
 
 class Strength : public testing::TestWithParam<strength_case> {};
@@ -231,7 +232,7 @@ class Strength : public testing::TestWithParam<strength_case> {};
 TEST_P(Strength, ReportsItsOneMutant) {
   const strength_case &c = GetParam();
   auto r = judge({"removal_walk", "--strength", "--source", script(c.source),
-                  "--groups", "sample", "--jobs", "2", "--format", "json",
+                  "--groups", c.groups, "--jobs", "2", "--format", "json",
                   "--min-score", "0.5"});
   EXPECT_EQ(r.status, c.status) << r.out << r.err;
   if (!has_python()) GTEST_SKIP() << "python3 is needed to parse the report";
@@ -240,7 +241,8 @@ TEST_P(Strength, ReportsItsOneMutant) {
                       "assert len(d['mutants']) == 1, d\n"
                       "m = d['mutants'][0]\n"
                       "assert m['kind'] == 'narrowing', m\n"
-                      "assert d['groups'][0]['name'] == 'sample'\n"
+                      "assert [g['name'] for g in d['groups']] == '" +
+                      c.groups + "'.split(',')\n"
                       "assert '--source' in d['rerun']\n" +
                       c.check + "\n";
   auto parsed = harness::run_program({"python3", "-c", check}, r.out, 60);
@@ -265,7 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
             "assert (c['possibly_equivalent'], c['real_survivors']) == "
             "(1, 0)\n"
             "assert d['score'] == 1 and m['state'] == 'possibly equivalent'\n"
-            "assert 'input' not in m"}),
+            "assert 'input' not in m"},
+        // The generated groups run the mutant on their inputs too: it
+        // survives them as it survives the samples.
+        strength_case{
+            "PossiblyEquivalentOnGeneratedInputs", "strength_walk_cursor.cpp",
+            0,
+            "c = d['counts']\n"
+            "assert (c['killed'], c['possibly_equivalent']) == (0, 1), c\n"
+            "assert m['state'] == 'possibly equivalent'",
+            "random,limits"}),
     [](const auto &info) { return info.param.label; });
 
 // Wrong from n = 6 on: the random test that fails is shrunk to n = 6, and

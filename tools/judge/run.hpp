@@ -260,6 +260,24 @@ inline void find_truths(std::vector<test_result> &results,
       [&] { shown.step(); });
 }
 
+// Makes (or reads) the input of every answered test not held, and holds
+// them all, for a caller that runs many programs on every test. An input
+// that is not the one answered is answered again.
+inline void hold_inputs(std::vector<test_result> &results,
+                        const truth_solver &truth, const answer_cache &cache,
+                        int jobs) {
+  harness::in_parallel(results.size(), jobs, [&](std::size_t i) {
+    test_result &r = results[i];
+    if (!r.input.empty() || !r.truth.answered) return;
+    made_input in = input_for(*r.test, cache);
+    if (in.sum != r.input_sum || in.text.size() != r.input_size) {
+      r.truth = cached_truth(truth, cache, in.text, in.sum);
+      r.input_sum = in.sum, r.input_size = in.text.size();
+    }
+    r.input = std::move(in.text);
+  });
+}
+
 // One run of `command` on `input`, judged against `expected`; its output
 // is kept when it is not AC, or always with `keep_output`.
 inline test_result judge_input(const std::string &problem,

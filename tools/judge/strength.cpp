@@ -105,7 +105,7 @@ private:
 struct judging {
   const options &opt;
   const harness::problem &p;
-  const std::vector<test_result> &tests; // with the truths' answers
+  const std::vector<test_result> &tests; // with their inputs and answers
   limits used;
 };
 
@@ -118,8 +118,8 @@ void judge_mutant(const judging &j, const std::string &binary,
     std::size_t g = 0;
     while (j.opt.groups[g] != t.test->group) ++g;
     if (m.by_group[g] || !t.truth.answered) continue;
-    test_result run = judge_input(j.p.name, {binary}, t.test->input,
-                                  t.truth.answer, j.used, false);
+    test_result run =
+        judge_input(j.p.name, {binary}, t.input, t.truth.answer, j.used, false);
     if (run.result.what != verdict::AC)
       m.by_group[g] = kill{t.test->group, t.test->name, run.result};
   }
@@ -361,6 +361,8 @@ int run_strength(
     return 2;
   }
   find_truths(results, truth, cache, opt.jobs, shown);
+  // Every mutant runs on every test: each input is made once and held.
+  hold_inputs(results, truth, cache, opt.jobs);
   for (const auto &t : results)
     if (!t.truth.answered) {
       shown.finish();
