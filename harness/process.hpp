@@ -31,7 +31,10 @@
 // - sandbox: the run goes in that sandbox (harness/sandbox.hpp): its init
 //   is the child, the program's end and exact figures come from the init's
 //   report, the polls walk the init's process tree instead of /proc's
-//   every process, and RLIMIT_FSIZE caps the files written.
+//   every process, and RLIMIT_FSIZE caps the files written. The run ends
+//   when the init has reported (its last act, once every process of the
+//   run is reaped); the init's own exit, the teardown of its namespaces,
+//   is reaped by a later run (detail::defer_reap).
 // - error_bytes: standard error keeps that many bytes and drops the rest,
 //   never a limit (err_cut).
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
@@ -57,6 +60,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -208,6 +212,7 @@ struct child_plan {
   bool limit_cpu = false, limit_address_space = false, limit_files = false;
   rlimit cpu = {}, address_space = {}, files = {};
   int clone_flags = 0; // namespaces of a sandboxed run
+  int network = -1;    // the shared network namespace it joins, if any
   bool map_identity = false;
   identity_maps maps;
 };
@@ -247,6 +252,8 @@ inline child_plan plan_child(const std::vector<std::string> &argv,
     plan.files = lowered_limit(RLIMIT_FSIZE, limits.sandbox->file_bytes, 0);
     if (limits.sandbox->namespaces) {
       plan.clone_flags = sandbox_clone_flags();
+      plan.network = shared_network();
+      if (plan.network >= 0) plan.clone_flags &= ~CLONE_NEWNET;
       plan.map_identity = (plan.clone_flags & CLONE_NEWUSER) != 0;
       if (plan.map_identity) plan.maps = own_identity();
     }
@@ -296,6 +303,8 @@ inline void reset_signals() {
       (plan.limit_files && setrlimit(RLIMIT_FSIZE, &plan.files) != 0))
     report_and_exit(plan.report, errno);
   if (plan.map_identity && !map_identity(plan.maps))
+    report_and_exit(plan.report, errno);
+  if (plan.network >= 0 && setns(plan.network, CLONE_NEWNET) != 0)
     report_and_exit(plan.report, errno);
   if (plan.status >= 0 && fcntl(plan.status, F_SETFD, 0) != 0)
     report_and_exit(plan.report, errno);
@@ -362,13 +371,17 @@ struct run_watch {
   pid_t pid;
   unique_fd in, out, err, pidfd;
   std::size_t written = 0;
-  bool ended = false; // the child has exited; its group is killed
+  bool ended = false; // the child has exited (or reported); its group is killed
   group_usage peak;   // highest polled figures
   run_clock::time_point deadline, next_poll;
   // Quick looks at the child's own peak memory, 1, 2, 4, ... ms after the
   // start, so that a run too short for a group poll is still measured.
   run_clock::time_point next_peek = run_clock::time_point::max();
   std::chrono::milliseconds peek_step{1};
+  // A sandboxed run's status pipe and what the init wrote on it: the run
+  // has ended once its line is whole (or the pipe at its end).
+  unique_fd status{};
+  std::string status_text{};
 };
 
 inline void feed(run_watch &w) {
@@ -452,20 +465,30 @@ inline int wait_ms(const run_watch &w, run_clock::time_point now) {
   return static_cast<int>(std::max<long long>(ms, 0));
 }
 
-// One poll() over the pipes (and the pidfd); false when a stream passed
-// its cap.
+// Whether the sandbox's init has written its whole status line, or ended
+// without one: it writes the line last, once every process of the run is
+// reaped and the run's streams are closed.
+inline bool reported(const run_watch &w) {
+  return w.status_text.find('\n') != std::string::npos ||
+         (!w.status && !w.status_text.empty());
+}
+
+// One poll() over the pipes (and the pidfd or the status pipe); false when
+// a stream passed its cap.
 inline bool pump_once(run_watch &w, int timeout_ms) {
-  pollfd fds[4];
+  pollfd fds[5];
   int count = 0;
   if (w.in) fds[count++] = {w.in.get(), POLLOUT, 0};
   if (w.out) fds[count++] = {w.out.get(), POLLIN, 0};
   if (w.err) fds[count++] = {w.err.get(), POLLIN, 0};
   if (w.pidfd && !w.ended) fds[count++] = {w.pidfd.get(), POLLIN, 0};
+  if (w.status && !w.ended) fds[count++] = {w.status.get(), POLLIN, 0};
   if (poll(fds, count, timeout_ms) <= 0) return true;
   const std::size_t cap = w.limits.output_bytes;
   for (int i = 0; i < count; ++i) {
     if (fds[i].revents == 0) continue;
     int fd = fds[i].fd;
+    if (w.status && fd == w.status.get()) drain(w.status, w.status_text, 4096);
     if (w.in && fd == w.in.get()) feed(w);
     if (w.out && fd == w.out.get() && !drain(w.out, w.result.out, cap))
       return false;
@@ -487,7 +510,7 @@ inline run_end watch(run_watch &w) {
   if (w.input.empty()) w.in.reset();
   run_end end = run_end::exited;
   while (true) {
-    if (!w.ended && child_ended(w.pid)) {
+    if (!w.ended && (reported(w) || child_ended(w.pid))) {
       w.ended = true;
       kill(-w.pid, SIGKILL);
     }
@@ -652,35 +675,81 @@ inline int start_child(const std::vector<std::string> &argv,
   return 0;
 }
 
-// The status line the sandbox's init wrote before it ended, if any.
-inline sandbox_report read_sandbox_report(unique_fd &fd) {
-  if (!fd) return {};
-  set_nonblocking(fd.get());
-  std::string line;
-  char buffer[256];
-  for (ssize_t n; (n = read(fd.get(), buffer, sizeof buffer)) > 0;)
-    line.append(buffer, static_cast<std::size_t>(n));
-  fd.reset();
+// The status line the sandbox's init wrote before it ended, if any: what
+// the watch read of it and the rest.
+inline sandbox_report read_sandbox_report(unique_fd &fd, std::string line) {
+  if (fd) {
+    set_nonblocking(fd.get());
+    char buffer[256];
+    for (ssize_t n; (n = read(fd.get(), buffer, sizeof buffer)) > 0;)
+      line.append(buffer, static_cast<std::size_t>(n));
+    fd.reset();
+  }
   return parse_sandbox_report(line);
+}
+
+// The sandbox inits that have reported but not yet exited. An init writes
+// its status line last, once every process of its run is reaped and the
+// run's streams are closed; what is left is the kernel's teardown of its
+// namespaces (a tenth of a millisecond or more for the mount namespace),
+// which goes on while the runner returns. Each is reaped by a later run's
+// sweep (a slot is taken before its waitpid, so no pid is waited for
+// twice, and a pid stays reserved until its reap), or by the system once
+// this process ends.
+inline constexpr std::size_t deferred_slots = 256;
+inline std::atomic<pid_t> deferred_reaps[deferred_slots]; // 0: a free slot
+
+// Leaves `pid` to a later sweep; reaps it now when every slot is taken.
+inline void defer_reap(pid_t pid) {
+  for (auto &slot : deferred_reaps) {
+    pid_t free_slot = 0;
+    if (slot.compare_exchange_strong(free_slot, pid)) return;
+  }
+  rusage ignored;
+  reap(pid, ignored);
+}
+
+// Reaps the deferred inits that have exited.
+inline void sweep_deferred_reaps() {
+  for (auto &slot : deferred_reaps) {
+    if (slot.load(std::memory_order_relaxed) == 0) continue;
+    pid_t pid = slot.exchange(0);
+    if (pid <= 0) continue;
+    pid_t got;
+    do got = waitpid(pid, nullptr, WNOHANG);
+    while (got < 0 && errno == EINTR);
+    if (got == 0) defer_reap(pid);
+  }
 }
 
 // Kills what is left of the child's group, reaps the child and records
 // how the run ended. For a sandboxed run the init's report gives the
-// program's end and the exact figures of all its processes; a subreaper
-// init's descendants are killed one by one, since they may have left the
-// group.
-inline sandbox_report finish(started_child &child, run_end end,
-                             const group_usage &peak, run_result &result,
-                             run_clock::time_point start,
-                             const run_limits &limits) {
+// program's end and the exact figures of all its processes, and an init
+// that has reported is reaped later (defer_reap); a subreaper init's
+// descendants are killed one by one, since they may have left the group.
+inline sandbox_report finish(started_child &child, run_watch &w, run_end end,
+                             run_clock::time_point start) {
+  const run_limits &limits = w.limits;
+  run_result &result = w.result;
   if (limits.sandbox && !limits.sandbox->namespaces) kill_tree(child.pid);
   kill(-child.pid, SIGKILL); // nothing the child started outlives the run
   if (end != run_end::exited) kill(child.pid, SIGKILL); // if it left its group
   unregister_group(child.slot);
   rusage usage = {};
-  int wstatus = reap(child.pid, usage);
+  int wstatus = 0;
+  sandbox_report report;
+  if (end == run_end::exited && reported(w)) {
+    report = read_sandbox_report(w.status, std::move(w.status_text));
+    if (report.kind != sandbox_report::none && !child_ended(child.pid))
+      defer_reap(child.pid);
+    else
+      wstatus = reap(child.pid, usage);
+    sweep_deferred_reaps();
+  } else {
+    wstatus = reap(child.pid, usage);
+    report = read_sandbox_report(w.status, std::move(w.status_text));
+  }
   result.seconds = seconds_since(start);
-  sandbox_report report = read_sandbox_report(child.status);
   std::size_t own_peak = child.own_peak;
   if (report.kind == sandbox_report::exited ||
       report.kind == sandbox_report::signalled) {
@@ -694,7 +763,7 @@ inline sandbox_report finish(started_child &child, run_end end,
         1e6);
     own_peak = 0; // the init's figures hold nothing of this process
   }
-  record_end(result, end, wstatus, usage, peak, own_peak);
+  record_end(result, end, wstatus, usage, w.peak, own_peak);
   return report;
 }
 
@@ -736,9 +805,10 @@ inline run_result run_program(const std::vector<std::string> &argv,
               {},
               start + std::chrono::duration_cast<run_clock::duration>(wall),
               {}};
+  w.status = std::move(child.status);
   plan_looks(w, start);
   run_end end = watch(w);
-  sandbox_report report = finish(child, end, w.peak, result, start, limits);
+  sandbox_report report = finish(child, w, end, start);
   if (report.kind == sandbox_report::unstarted)
     return start_failure(argv[0], report.code, start);
   if (report.kind == sandbox_report::setup) {

@@ -1,8 +1,9 @@
 // The sandbox of a run (the runner's side; the run's init is the program
 // judge_sandbox, tools/judge/sandbox_init.cpp). A run with a sandbox_spec
-// starts that init in new PID, mount, IPC and network namespaces (and a
-// user namespace when this process is not root), with the program after
-// it; the init sets up the file system view, drops every capability,
+// starts that init in new PID, mount and IPC namespaces and an empty
+// network namespace (made once per process and shared by the runs where
+// this process is root, else one per run; and a user namespace of its own
+// when this process is not root), with the program after it; the init sets up the file system view, drops every capability,
 // reaps every process of the run, kills them all once the program's main
 // process has ended, and reports on a pipe how the program ended with the
 // exact CPU time and peak memory of all of them. Where namespaces cannot
@@ -30,7 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/process_usage.hpp"
@@ -53,6 +56,45 @@ inline int sandbox_clone_flags() {
   int flags = CLONE_NEWPID | CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWNET;
   if (geteuid() != 0) flags |= CLONE_NEWUSER;
   return flags;
+}
+
+// Whether Landlock can scope abstract Unix sockets (its ABI 6 on), with
+// which the sandbox's init keeps each run's apart.
+inline bool abstract_sockets_scoped() {
+#ifdef SYS_landlock_create_ruleset
+  constexpr unsigned version = 1; // LANDLOCK_CREATE_RULESET_VERSION
+  return syscall(SYS_landlock_create_ruleset, nullptr, 0, version) >= 6;
+#else
+  return false;
+#endif
+}
+
+// An empty network namespace, made once per process and joined by every
+// run (setns) in place of one made per run: the kernel takes about half a
+// millisecond to make one, more under load as the makings of parallel runs
+// wait for each other, and tears each down later on a worker of its own.
+// Its loopback device stays down, as no run may raise it; what else the
+// runs would share in it, the names of abstract Unix sockets, the init
+// keeps apart by a Landlock scope. Made by a thread, which alone enters
+// it; -1 where it cannot be made, where Landlock has no such scope, and
+// for a user who is not root, whose runs make their namespaces in a user
+// namespace of their own, from which no namespace made here could be
+// joined.
+inline int shared_network() {
+  static const int fd = [] {
+    if (geteuid() != 0 || !abstract_sockets_scoped()) return -1;
+    int made = -1;
+    try {
+      std::thread([&made] {
+        if (unshare(CLONE_NEWNET) == 0)
+          made = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+      }).join();
+    } catch (const std::exception &) {
+      // No thread to make it in: each run makes its own.
+    }
+    return made;
+  }();
+  return fd;
 }
 
 // The init's command line, the program `path` with `args` after it.

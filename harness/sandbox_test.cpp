@@ -140,16 +140,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, Sandbox, testing::Values(true, false),
 
 // In namespaces the file system is read-only but for /tmp and the
 // writable folders, hidden folders are empty, there is no network but the
-// loopback, no process outside the run can be signalled, and files are
-// capped.
+// loopback, no process outside the run can be signalled, files are
+// capped, and nothing can be mounted (no capability is left).
 TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   if (!harness::namespaces_available())
     GTEST_SKIP() << "namespaces cannot be made here";
   std::string work = SANDBOX_WORK_DIR;
   // Below /tmp the folders around the shown ones are the run's own private
-  // /tmp, where writing is allowed: "outside" would not be outside.
+  // /tmp, where writing is allowed: "outside" would not be outside. A build
+  // below /tmp tries from /var/tmp instead.
   if (work.rfind("/tmp/", 0) == 0)
-    GTEST_SKIP() << "the build folder lies below /tmp";
+    work = "/var/tmp/sandbox-test-" + std::to_string(getpid());
+  std::error_code made;
+  std::filesystem::create_directories(work, made);
+  if (made || access(work.c_str(), W_OK) != 0)
+    GTEST_SKIP() << "no folder outside /tmp to write in: " << work;
+  struct remove_after {
+    std::string dir;
+    ~remove_after() {
+      if (dir.rfind("/var/tmp/", 0) == 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+      }
+    }
+  } cleanup{work};
   std::string hidden = work + "/hidden", writable = work + "/writable";
   std::filesystem::create_directories(hidden);
   std::filesystem::create_directories(writable);
@@ -173,9 +187,39 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
                    "write-writable yes\n"
                    "signal-outside no\n"
                    "network no\n"
-                   "big-file no\n");
+                   "big-file no\n"
+                   "mount no\n");
   EXPECT_FALSE(std::filesystem::exists(work + "/sandbox-probe"));
   EXPECT_EQ(read_all(writable + "/probe"), "x\n");
+}
+
+// Runs at once cannot reach each other's abstract Unix sockets (their
+// network namespace may be one), while the processes of one run can.
+TEST(SandboxNamespaces, RunsDoNotReachEachOther) {
+  if (!harness::namespaces_available())
+    GTEST_SKIP() << "namespaces cannot be made here";
+  if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "no python3";
+  sandbox_spec box;
+  box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+  run_limits limits;
+  limits.wall_seconds = 20;
+  limits.sandbox = &box;
+  const std::string probe = script("abstract_socket.py");
+  const std::string name = fresh_token();
+  auto within = run_program(
+      {"sh", "-c",
+       "python3 \"$0\" listen \"$1\" 2 & sleep 0.5; python3 \"$0\" connect "
+       "\"$1\"",
+       probe, name + "-own"},
+      "", limits);
+  EXPECT_EQ(within.out, "reached\n") << within.err;
+  std::thread listener([&] {
+    run_program({"python3", probe, "listen", name, "2"}, "", limits);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  auto across = run_program({"python3", probe, "connect", name}, "", limits);
+  listener.join();
+  EXPECT_EQ(across.out, "unreached\n") << across.err;
 }
 
 // A program kept below /tmp (a contestant's build there) still runs, also

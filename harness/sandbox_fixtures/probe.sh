@@ -14,3 +14,4 @@ try write-writable sh -c "echo x > '$3/probe' && [ -s '$3/probe' ]"
 try signal-outside kill -0 "$4"
 try network sh -c 'grep -v "lo:" /proc/net/dev | grep -q ":"'
 try big-file sh -c 'head -c 3000000 /dev/zero > /tmp/big'
+try mount mount -t tmpfs probe /tmp

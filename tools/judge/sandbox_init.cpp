@@ -225,11 +225,33 @@ void become_the_user(const plan &p) {
 // mount or trace anything, even when it runs as root.
 void drop_capabilities() {
   prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-  for (int cap = 0; cap <= 63; ++cap) prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+  // Up to the last capability the kernel knows: the first it refuses.
+  for (int cap = 0; cap <= 63; ++cap)
+    if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0 && errno == EINVAL) break;
   prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
   __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[2] = {};
   syscall(SYS_capset, &header, data);
+}
+
+// Landlock's scopes (ABI 6 on), declared here for headers older than them.
+struct scoped_ruleset {
+  unsigned long long handled_access_fs = 0, handled_access_net = 0, scoped = 0;
+};
+constexpr unsigned long long scope_abstract_unix_socket = 1;
+
+// Abstract Unix sockets bound outside the run cannot be reached from it,
+// nor its own from outside: the runs of one judge share one empty network
+// namespace (harness/sandbox.hpp), whose abstract socket names they would
+// otherwise share. Where the kernel has no such scope the runner makes a
+// network namespace per run instead, so this is no failure.
+void scope_abstract_sockets() {
+  scoped_ruleset attr;
+  attr.scoped = scope_abstract_unix_socket;
+  long fd = syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0);
+  if (fd < 0) return;
+  syscall(SYS_landlock_restrict_self, static_cast<int>(fd), 0);
+  close(static_cast<int>(fd));
 }
 
 // The pids of this process's living children.
@@ -300,9 +322,16 @@ int main(int argc, char **argv) {
   fcntl(status_fd, F_SETFD, FD_CLOEXEC);
   if (!p.namespaces && prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0)
     setup_failed("subreaper");
+  // Only as the first process of new namespaces: run by hand, the mounts
+  // would change this machine's own view.
+  if (p.namespaces && getpid() != 1) {
+    errno = EPERM;
+    setup_failed("not in new namespaces");
+  }
   if (p.namespaces) set_up_mounts(p);
   if (p.namespaces && !p.user.empty()) become_the_user(p);
   drop_capabilities();
+  if (p.namespaces) scope_abstract_sockets();
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) setup_failed("pipe");
   // Signals to this process from the run are refused: as PID 1 the kernel
@@ -314,14 +343,20 @@ int main(int argc, char **argv) {
   if (program < 0) setup_failed("fork");
   if (program == 0) start_program(p, pipe_fds[1]);
   close(pipe_fds[1]);
-  int error = 0;
-  ssize_t got = read(pipe_fds[0], &error, sizeof error);
   int status = 0;
   for (pid_t pid; (pid = waitpid(-1, &status, 0)) != program;)
     if (pid < 0 && errno == ECHILD) break;
   kill_the_rest(p.namespaces);
   while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
   }
+  // Read once the program has ended, so that its exec does not wake this
+  // process: its errno is there if the exec failed, else the pipe is at
+  // its end (its only other end closed at the exec).
+  int error = 0;
+  ssize_t got = read(pipe_fds[0], &error, sizeof error);
+  // The run's streams end here, before the status line: the runner takes
+  // the line as the run's end and does not wait for this process's exit.
+  for (int fd = 0; fd <= 2; ++fd) close(fd);
   if (got == static_cast<ssize_t>(sizeof error)) {
     report("unstarted " + std::to_string(error));
     return 0;
