@@ -55,10 +55,9 @@ struct options {
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr,
-               "usage: start_cost [--runs N] [--jobs J] [--load K] "
-               "[--init PATH] [--old BINARY [--init-old PATH]] [--raw] "
-               "[PROGRAM]\n");
+  std::fprintf(stderr, "usage: start_cost [--runs N] [--jobs J] [--load K] "
+                       "[--init PATH] [--old BINARY [--init-old PATH]] [--raw] "
+                       "[PROGRAM]\n");
   std::exit(2);
 }
 
@@ -93,8 +92,8 @@ options parse(int argc, char **argv) {
   if (o.init.empty()) {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    o.init = (self.parent_path().parent_path() / "bin" / "judge_sandbox")
-                 .string();
+    o.init =
+        (self.parent_path().parent_path() / "bin" / "judge_sandbox").string();
   }
   return o;
 }

@@ -95,8 +95,8 @@ struct run_limits {
   // When set, standard error keeps its first error_bytes and the rest is
   // read and dropped: never a limit (err_cut tells).
   std::size_t error_bytes = 0;
-  std::size_t memory_bytes = 0;         // 0: none
-  std::size_t address_space_bytes = 0;  // 0: none
+  std::size_t memory_bytes = 0;        // 0: none
+  std::size_t address_space_bytes = 0; // 0: none
   // Off: no quick looks, no read of this process's own peak, and group
   // polls only for a CPU or memory limit. peak_rss_bytes is then what
   // those polls saw (0 without them), cpu_seconds theirs or wait4's.
@@ -753,8 +753,9 @@ inline sandbox_report finish(started_child &child, run_watch &w, run_end end,
   std::size_t own_peak = child.own_peak;
   if (report.kind == sandbox_report::exited ||
       report.kind == sandbox_report::signalled) {
-    wstatus = report.kind == sandbox_report::exited ? W_EXITCODE(report.code, 0)
-                                                    : W_EXITCODE(0, report.code);
+    wstatus = report.kind == sandbox_report::exited
+                  ? W_EXITCODE(report.code, 0)
+                  : W_EXITCODE(0, report.code);
     usage = {};
     usage.ru_maxrss = static_cast<long>(report.peak_rss_bytes / 1024);
     usage.ru_utime.tv_sec = static_cast<time_t>(report.cpu_seconds);

@@ -69,7 +69,7 @@ protected:
       GTEST_SKIP() << "namespaces cannot be made here";
     // The judge shows the folders of the program it runs; so do these.
     box.show = {std::filesystem::path(PROCESS_FIXTURE_DIR).string(),
-                 SANDBOX_WORK_DIR};
+                SANDBOX_WORK_DIR};
     limits.wall_seconds = 20;
     limits.sandbox = &box;
   }
@@ -114,8 +114,8 @@ TEST_P(Sandbox, AnOrphansMemorySpikeIsCaught) {
   limits.memory_bytes = 100 * mib;
   int caught = 0;
   for (int i = 0; i < 20; ++i) {
-    auto r = run_program({memory_fixture, "200", "200", "5", "orphan"}, "",
-                         limits);
+    auto r =
+        run_program({memory_fixture, "200", "200", "5", "orphan"}, "", limits);
     caught += r.end == run_end::memory_limit && r.peak_rss_bytes > 100 * mib;
   }
   EXPECT_GE(caught, 19);
@@ -206,18 +206,19 @@ TEST(SandboxNamespaces, RunsDoNotReachEachOther) {
   limits.sandbox = &box;
   const std::string probe = script("abstract_socket.py");
   const std::string name = fresh_token();
-  auto within = run_program(
-      {"sh", "-c",
-       "python3 \"$0\" listen \"$1\" 2 & sleep 0.5; python3 \"$0\" connect "
-       "\"$1\"",
-       probe, name + "-own"},
-      "", limits);
+  auto within = run_program({"sh", "-c",
+                             "/usr/bin/python3 \"$0\" listen \"$1\" 2 & sleep "
+                             "0.5; /usr/bin/python3 \"$0\" connect "
+                             "\"$1\"",
+                             probe, name + "-own"},
+                            "", limits);
   EXPECT_EQ(within.out, "reached\n") << within.err;
   std::thread listener([&] {
-    run_program({"python3", probe, "listen", name, "2"}, "", limits);
+    run_program({"/usr/bin/python3", probe, "listen", name, "2"}, "", limits);
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  auto across = run_program({"python3", probe, "connect", name}, "", limits);
+  auto across =
+      run_program({"/usr/bin/python3", probe, "connect", name}, "", limits);
   listener.join();
   EXPECT_EQ(across.out, "unreached\n") << across.err;
 }

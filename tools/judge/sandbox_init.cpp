@@ -118,9 +118,10 @@ void make_path(const std::string &path) {
 }
 
 bool inside(const std::string &path, const std::string &folder) {
-  return path == folder || (path.size() > folder.size() &&
-                            path.compare(0, folder.size(), folder) == 0 &&
-                            (folder.back() == '/' || path[folder.size()] == '/'));
+  return path == folder ||
+         (path.size() > folder.size() &&
+          path.compare(0, folder.size(), folder) == 0 &&
+          (folder.back() == '/' || path[folder.size()] == '/'));
 }
 
 // Binds `source` (an O_PATH descriptor, opened before the folders above it
@@ -174,8 +175,7 @@ void set_up_mounts(const plan &p) {
   std::string size = "size=" + std::to_string(p.tmp_bytes) + ",mode=1777";
   if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()))
     setup_failed("tmp");
-  if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-            nullptr))
+  if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr))
     setup_failed("proc");
   for (const auto &dir : p.hide) cover(dir, back);
   for (const auto &e : back) {
@@ -204,8 +204,8 @@ void set_up_mounts(const plan &p) {
 bool write_whole(const char *path, const std::string &text) {
   int fd = open(path, O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = write(fd, text.data(), text.size()) ==
-            static_cast<ssize_t>(text.size());
+  bool ok =
+      write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   close(fd);
   return ok;
 }
