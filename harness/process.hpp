@@ -11,6 +11,10 @@
 // - The child leads a process group of its own. When the run ends, by
 //   itself or by a limit, the whole group is killed, so nothing it started
 //   outlives the run; only the child itself is reaped.
+// - The child is a child subreaper (PR_SET_CHILD_SUBREAPER, kept across
+//   its exec): a process it started whose parent ends is re-parented to it,
+//   not to the system's init, so the group's members stay in its tree
+//   while it lives, and the polls look for them there alone.
 // - Every descriptor opened for the run is closed on every path, and all
 //   are close-on-exec, so children started by other threads hold none.
 // - The child gets default signal actions and an empty signal mask.
@@ -38,7 +42,8 @@
 // - error_bytes: standard error keeps that many bytes and drops the rest,
 //   never a limit (err_cut).
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
-// 100 ms otherwise. wait4 adds the child's own figures, with those of the
+// 100 ms otherwise; a poll reads the files of the run's own processes
+// (process_usage.hpp), never every process on the machine. wait4 adds the child's own figures, with those of the
 // children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
 // two. wait4's peak also counts what the child held of this process's
 // memory before its exec, so it is used only when above this process's
@@ -53,6 +58,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -213,6 +219,7 @@ struct child_plan {
   rlimit cpu = {}, address_space = {}, files = {};
   int clone_flags = 0; // namespaces of a sandboxed run
   int network = -1;    // the shared network namespace it joins, if any
+  bool subreaper = false; // a plain run's child: its orphans stay its own
   bool map_identity = false;
   identity_maps maps;
 };
@@ -247,6 +254,7 @@ inline child_plan plan_child(const std::vector<std::string> &argv,
     plan.address_space =
         lowered_limit(RLIMIT_AS, limits.address_space_bytes, 0);
   }
+  plan.subreaper = limits.sandbox == nullptr;
   if (limits.sandbox) {
     plan.limit_files = true;
     plan.files = lowered_limit(RLIMIT_FSIZE, limits.sandbox->file_bytes, 0);
@@ -301,6 +309,8 @@ inline void reset_signals() {
       (plan.limit_address_space &&
        setrlimit(RLIMIT_AS, &plan.address_space) != 0) ||
       (plan.limit_files && setrlimit(RLIMIT_FSIZE, &plan.files) != 0))
+    report_and_exit(plan.report, errno);
+  if (plan.subreaper && prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0)
     report_and_exit(plan.report, errno);
   if (plan.map_identity && !map_identity(plan.maps))
     report_and_exit(plan.report, errno);

@@ -295,6 +295,23 @@ TEST(RunProgram, CpuLimitStopsABusyLoop) {
   EXPECT_EQ(harness::describe(r), "timed out after 0.5 s of CPU time");
 }
 
+// A spinner whose parent has ended (a subshell's background job) is still
+// of the group: its CPU time counts, so the CPU limit stops the run long
+// before the program's own sleep ends, and it dies with the run.
+TEST(RunProgram, AnOrphanedMemberCountsInTheCpuTime) {
+  run_limits limits = wall(20);
+  limits.cpu_seconds = 0.5;
+  run_result r = run_program(
+      {"/bin/sh", "-c", "(\"$0\" & echo $! >&2); sleep 15", fixture("spin")},
+      "", limits);
+  EXPECT_EQ(r.end, run_end::timed_out);
+  EXPECT_TRUE(r.cpu_limited);
+  EXPECT_GE(r.cpu_seconds, 0.5);
+  EXPECT_LT(r.seconds, 10);
+  ASSERT_FALSE(r.err.empty());
+  EXPECT_TRUE(gone(std::stoi(r.err))) << r.err;
+}
+
 TEST(RunProgram, MemoryLimitCountsTouchedMemoryOnly) {
   struct {
     std::vector<std::string> args; // MiB touched, MiB reserved, ms held

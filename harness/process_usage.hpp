@@ -2,8 +2,11 @@
 // living members of the resident set and of the CPU time (user + system,
 // the member's own and that of the children it has reaped). Shared pages
 // count once per member, so the figure may exceed what the machine spends.
-// Cost: one read of /proc/PID/stat per process on the machine (a few ms
-// with a few hundred processes).
+// The members are looked for in the tree under the group's leader
+// (/proc/PID/task/TID/children), not among every process on the machine:
+// the runner makes each child a child subreaper (harness/process.hpp), so
+// what it starts stays in its tree, orphaned or not, while it lives.
+// Cost: a few reads of /proc per process of the tree.
 #pragma once
 
 #include <dirent.h>
@@ -15,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace harness {
 
@@ -63,19 +68,64 @@ inline void add_stat_line(const char *line, pid_t pgid, group_usage &usage) {
 
 } // namespace detail
 
-// The current usage of the processes in group `pgid`.
-inline group_usage measure_group(pid_t pgid) {
-  group_usage usage;
-  DIR *proc = opendir("/proc");
-  if (!proc) return usage;
-  char line[1024];
-  while (dirent *entry = readdir(proc)) {
-    if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-    if (detail::read_stat(entry->d_name, line, sizeof line))
-      detail::add_stat_line(line, pgid, usage);
+namespace detail {
+
+// The pids of the living children of `pid`, from every one of its threads.
+inline void children_of(pid_t pid, std::vector<pid_t> &to) {
+  char tasks[48];
+  std::snprintf(tasks, sizeof tasks, "/proc/%d/task", static_cast<int>(pid));
+  DIR *dir = opendir(tasks);
+  if (!dir) return;
+  std::string text;
+  while (dirent *e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    char path[sizeof tasks + sizeof(dirent::d_name) + 16];
+    std::snprintf(path, sizeof path, "%s/%s/children", tasks, e->d_name);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    text.clear();
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    for (const char *p = text.c_str(); *p;) {
+      char *end = nullptr;
+      long child = std::strtol(p, &end, 10);
+      if (end == p) break;
+      to.push_back(static_cast<pid_t>(child));
+      p = end;
+    }
   }
-  closedir(proc);
+  closedir(dir);
+}
+
+// Every process of the tree under `root`, `root` first.
+inline std::vector<pid_t> process_tree(pid_t root) {
+  std::vector<pid_t> all = {root};
+  for (std::size_t i = 0; i < all.size() && all.size() < 100000; ++i)
+    children_of(all[i], all);
+  return all;
+}
+
+// What the processes of the tree under `root` use right now, of group
+// `pgid` only unless it is 0.
+inline group_usage measure_tree_of(pid_t root, pid_t pgid) {
+  group_usage usage;
+  char line[1024], pid[24];
+  for (pid_t p : process_tree(root)) {
+    std::snprintf(pid, sizeof pid, "%d", static_cast<int>(p));
+    if (read_stat(pid, line, sizeof line)) add_stat_line(line, pgid, usage);
+  }
   return usage;
+}
+
+} // namespace detail
+
+// The current usage of the processes of the group that `leader` leads,
+// found in its tree (the processes that left the group, by setsid or
+// setpgid, are not counted: the runner does not kill them either).
+inline group_usage measure_group(pid_t leader) {
+  return detail::measure_tree_of(leader, leader);
 }
 
 } // namespace harness

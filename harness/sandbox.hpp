@@ -182,54 +182,11 @@ inline sandbox_report parse_sandbox_report(const std::string &line) {
   return r;
 }
 
-// The pids of the living children of `pid`, from every one of its threads.
-inline void children_of(pid_t pid, std::vector<pid_t> &to) {
-  char tasks[48];
-  std::snprintf(tasks, sizeof tasks, "/proc/%d/task", static_cast<int>(pid));
-  DIR *dir = opendir(tasks);
-  if (!dir) return;
-  while (dirent *e = readdir(dir)) {
-    if (e->d_name[0] == '.') continue;
-    char path[sizeof tasks + sizeof(dirent::d_name) + 16];
-    std::snprintf(path, sizeof path, "%s/%s/children", tasks, e->d_name);
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) continue;
-    char text[4096];
-    ssize_t n = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (n <= 0) continue;
-    text[n] = '\0';
-    for (char *p = text; *p;) {
-      char *end = nullptr;
-      long child = std::strtol(p, &end, 10);
-      if (end == p) break;
-      to.push_back(static_cast<pid_t>(child));
-      p = end;
-    }
-  }
-  closedir(dir);
-}
-
-// Every process of the tree under `root`, `root` first.
-inline std::vector<pid_t> process_tree(pid_t root) {
-  std::vector<pid_t> all = {root};
-  for (std::size_t i = 0; i < all.size() && all.size() < 100000; ++i)
-    children_of(all[i], all);
-  return all;
-}
-
 } // namespace detail
 
 // What the processes of the tree under `root` use right now.
 inline group_usage measure_tree(pid_t root) {
-  group_usage usage;
-  char line[1024], pid[24];
-  for (pid_t p : detail::process_tree(root)) {
-    std::snprintf(pid, sizeof pid, "%d", static_cast<int>(p));
-    if (detail::read_stat(pid, line, sizeof line))
-      detail::add_stat_line(line, 0, usage);
-  }
-  return usage;
+  return detail::measure_tree_of(root, 0);
 }
 
 // Stops, then kills, every process under `root` (not `root` itself), so
