@@ -1,15 +1,21 @@
 // The package check on the fixture package: it passes as it is and with
-// the default comparison or a scripted validator, and each fault put into
-// a copy of it is found.
+// the default comparison or a scripted validator, also in the judge's
+// sandbox, which a hostile submission does not leave, and each fault put
+// into a copy of it is found.
 #include "package/check.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "harness/sandbox.hpp"
+#include "package/programs.hpp"
 #include "package/test_fixtures.hpp"
 
 namespace {
@@ -238,6 +244,53 @@ TEST(PackageCheck, FindsEachFault) {
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": got\n"
                                                        << faults;
   }
+}
+
+// Whether a living process has `name` as its first word.
+bool name_runs(const std::string &name) {
+  for (const auto &entry : fs::directory_iterator("/proc")) {
+    std::string pid = entry.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (read(entry.path() / "cmdline").rfind(name + '\0', 0) == 0) return true;
+  }
+  return false;
+}
+
+// In the judge's sandbox the package's programs build and run as ever (a
+// scripted validator's build included), and a submission that tries to
+// leave a file outside /tmp and a detached process behind leaves neither:
+// it is accepted, as it answers right only then.
+TEST(PackageCheck, ItsProgramsRunInTheSandbox) {
+  if (!harness::namespaces_available())
+    GTEST_SKIP() << "namespaces cannot be made here";
+  const fs::path probe = "/var/tmp/escaping-sum-probe";
+  std::error_code ec;
+  if (!fs::is_directory("/var/tmp", ec)) GTEST_SKIP() << "no /var/tmp";
+  fs::remove(probe, ec);
+  quick_copy copy;
+  fs::remove_all(copy.dir() / "input_validators/sum_validator");
+  fs::copy(programs / "scripted_validator",
+           copy.dir() / "input_validators/scripted");
+  fs::copy_file(programs / "escaping_sum.cpp",
+                copy.dir() / "submissions/accepted/escaping_sum.cpp");
+  harness::sandbox_spec box;
+  box.init = std::string(SOLVER_BIN_DIR) + "/judge_sandbox";
+  if (const char *home = std::getenv("HOME"); home && home[0] == '/')
+    box.hide = {home};
+  package::sandbox_programs(&box);
+  auto check = package::check_package(copy.dir(), 4);
+  package::sandbox_programs(nullptr);
+  EXPECT_TRUE(check.passed()) << joined(check.faults);
+  EXPECT_NE(joined(check.notes).find("4 submissions judged on 5 tests"),
+            std::string::npos)
+      << joined(check.notes);
+  EXPECT_FALSE(fs::exists(probe));
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    gone = !name_runs("escaping-sum-daemon");
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(gone) << "the detached process still runs";
 }
 
 TEST(PackageCheck, NeedsALowerCaseFolderName) {

@@ -41,7 +41,8 @@ outcome answer_judge::check(const package_test &test,
   std::vector<std::string> args = {test.in.string(), test.ans.string(),
                                    feedback.string() + "/"};
   args.insert(args.end(), flags_.begin(), flags_.end());
-  auto r = run_unlimited_stack(checker_->command, args, output, limits_);
+  auto r = run_unlimited_stack(checker_->command, args, output, limits_,
+                               {feedback.string()});
   std::string message;
   if (fs::exists(feedback / "judgemessage.txt"))
     message = one_line(read_package_file(feedback / "judgemessage.txt"));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 
 #include "cli/hash.hpp"
 #include "package/build_cache.hpp"
@@ -37,12 +38,34 @@ bool cpp_source(const fs::path &file) {
   return has_extension(file, {".cpp", ".cc", ".cxx", ".c++", ".C"});
 }
 
-// The limits of a build: five minutes, a megabyte of messages.
+// The limits of a build: five minutes, a megabyte of messages; in the
+// sandbox, files (the program, a compiler's temporary files) of up to a
+// GiB.
 harness::run_limits build_limits() {
   harness::run_limits limits;
   limits.wall_seconds = 300;
   limits.output_bytes = 1 << 20;
   return limits;
+}
+constexpr std::size_t build_file_bytes = std::size_t{1} << 30;
+
+// The sandbox's init, namespaces and hidden folders; none when unset.
+std::optional<harness::sandbox_spec> sandbox_base;
+
+// The folders of the words that name an existing file (its own folder) or
+// folder (itself).
+std::vector<std::string> named_folders(const std::vector<std::string> &words) {
+  std::vector<std::string> folders;
+  for (const auto &word : words) {
+    std::error_code ec;
+    if (word.find('/') == std::string::npos || !fs::exists(word, ec)) continue;
+    fs::path path = fs::absolute(word, ec).lexically_normal();
+    std::string folder =
+        (fs::is_directory(path, ec) ? path : path.parent_path()).string();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  return folders;
 }
 
 // The compiler's complaint with the sources' folders left out, so that it
@@ -68,20 +91,26 @@ void compile(const std::vector<std::string> &head,
     touch(binary);
     return;
   }
+  // A fresh folder of its own, the only one the compiler may write.
   fs::path partial = binary.string() + unique_suffix();
+  fs::create_directory(partial);
+  fs::path program = partial / "program";
   std::vector<std::string> line = head;
-  line.insert(line.end(), {"-o", partial.string()});
+  line.insert(line.end(), {"-o", program.string()});
   for (const auto &s : sources) line.push_back(s.string());
   line.insert(line.end(), tail.begin(), tail.end());
-  auto r = harness::run_program(line, "", build_limits());
-  if (r.end != harness::run_end::exited || r.status != 0) {
-    std::error_code ignored;
-    fs::remove(partial, ignored);
+  auto r = run_package_program(line, "", build_limits(), {partial.string()},
+                               build_file_bytes);
+  std::error_code ignored;
+  if (r.end != harness::run_end::exited || r.status != 0 ||
+      !fs::is_regular_file(fs::symlink_status(program, ignored))) {
+    fs::remove_all(partial, ignored);
     std::string said = complaint(r.err, sources);
     throw package_error(what + " does not compile (" + harness::describe(r) +
                         ")" + (said.empty() ? "" : ":\n" + said));
   }
-  fs::rename(partial, binary);
+  fs::rename(program, binary);
+  fs::remove_all(partial, ignored);
 }
 
 // What the compilers say of their versions, so that a build by another
@@ -125,10 +154,11 @@ program build_with_scripts(const fs::path &dir, const fs::path &work,
     fs::path partial = copy.string() + unique_suffix();
     fs::copy(dir, partial,
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    auto r = harness::run_program({"/bin/sh", "-c",
-                                   "cd \"$0\" && exec /bin/sh ./build",
-                                   partial.string()},
-                                  "", build_limits());
+    auto r = run_package_program({"/bin/sh", "-c",
+                                  "cd \"$0\" && exec /bin/sh ./build",
+                                  partial.string()},
+                                 "", build_limits(), {partial.string()},
+                                 build_file_bytes);
     if (r.end != harness::run_end::exited || r.status != 0 ||
         access((partial / "run").c_str(), X_OK) != 0) {
       std::error_code ignored;
@@ -217,15 +247,45 @@ std::string package_name(const fs::path &package, const fs::path &path) {
   return fs::relative(path, package).string();
 }
 
+void sandbox_programs(const harness::sandbox_spec *base) {
+  if (!base) {
+    sandbox_base.reset();
+    return;
+  }
+  harness::sandbox_spec box;
+  box.init = base->init;
+  box.namespaces = base->namespaces;
+  box.hide = base->hide;
+  sandbox_base = box;
+}
+
+harness::run_result run_package_program(const std::vector<std::string> &argv,
+                                        const std::string &input,
+                                        harness::run_limits limits,
+                                        const std::vector<std::string> &writable,
+                                        std::size_t file_bytes) {
+  if (!sandbox_base) return harness::run_program(argv, input, limits);
+  harness::sandbox_spec box = *sandbox_base;
+  for (auto &folder : named_folders(argv))
+    if (std::find(writable.begin(), writable.end(), folder) == writable.end())
+      box.show.push_back(folder);
+  box.writable = writable;
+  box.file_bytes = file_bytes;
+  limits.sandbox = &box;
+  return harness::run_program(argv, input, limits);
+}
+
 harness::run_result run_unlimited_stack(const std::vector<std::string> &command,
                                         const std::vector<std::string> &args,
                                         const std::string &input,
-                                        const harness::run_limits &limits) {
+                                        const harness::run_limits &limits,
+                                        const std::vector<std::string> &writable) {
   std::vector<std::string> argv = {
       "/bin/sh", "-c", "ulimit -s unlimited 2>/dev/null; exec \"$0\" \"$@\""};
   argv.insert(argv.end(), command.begin(), command.end());
   argv.insert(argv.end(), args.begin(), args.end());
-  return harness::run_program(argv, input, limits);
+  return run_package_program(argv, input, limits, writable,
+                             limits.output_bytes);
 }
 
 } // namespace package

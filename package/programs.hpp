@@ -8,8 +8,17 @@
 // go to a build folder (build_cache.hpp) under a key of their files' names
 // and contents, the compile line and the compilers' versions, so a second
 // build of the same program is the first one's. Programs run with an
-// unlimited stack, as verifiers run them. A package is trusted: its
-// programs run as this user, as they do in any verifier.
+// unlimited stack, as verifiers run them.
+//
+// A package's programs are whoever made it: where the caller hands a
+// sandbox (sandbox_programs: the judge's, for --check-package and
+// --package), its builds, validators and submissions run in it, each
+// seeing the system read-only, the folders of the files its command line
+// names (its program, its sources, the tests it is given) read-only too,
+// and writing only the folder it is to write (a build's own fresh folder,
+// an output validator's feedback folder); nothing any of them starts
+// outlives its run. Without one (the export, which runs the collection's
+// own programs) they run as this user.
 #pragma once
 
 #include <filesystem>
@@ -57,11 +66,28 @@ programs_in(const std::filesystem::path &dir);
 std::string package_name(const std::filesystem::path &package,
                          const std::filesystem::path &path);
 
-// Runs `command` with `args` on `input` with an unlimited stack; the shell
-// execs the program, so the limits and the times are the program's.
-harness::run_result run_unlimited_stack(const std::vector<std::string> &command,
-                                        const std::vector<std::string> &args,
+// The sandbox of every later program run: `base`'s init, namespaces and
+// hidden folders (its shown and writable folders are each run's own);
+// nullptr for none. Set before the runs start, not while they go on.
+void sandbox_programs(const harness::sandbox_spec *base);
+
+// Runs `argv` on `input` under `limits`, in the sandbox where there is
+// one: the folders of the words of `argv` that name existing files shown
+// read-only, `writable` writable, files capped at `file_bytes`.
+harness::run_result run_package_program(const std::vector<std::string> &argv,
                                         const std::string &input,
-                                        const harness::run_limits &limits);
+                                        harness::run_limits limits,
+                                        const std::vector<std::string> &writable,
+                                        std::size_t file_bytes);
+
+// Runs `command` with `args` on `input` with an unlimited stack; the shell
+// execs the program, so the limits and the times are the program's. In
+// the sandbox where there is one, writing only `writable`, files capped at
+// the output limit.
+harness::run_result run_unlimited_stack(
+    const std::vector<std::string> &command,
+    const std::vector<std::string> &args, const std::string &input,
+    const harness::run_limits &limits,
+    const std::vector<std::string> &writable = {});
 
 } // namespace package

@@ -44,6 +44,7 @@
 #include "harness/process.hpp"
 #include "package/check.hpp"
 #include "package/files.hpp"
+#include "package/programs.hpp"
 #include "tools/judge/cache.hpp"
 #include "tools/judge/counterexample.hpp"
 #include "tools/judge/export.hpp"
@@ -481,6 +482,8 @@ packages_in(const std::filesystem::path &dir) {
 }
 
 int check_mode(const judge::options &opt) {
+  // The package's programs run in the sandbox of a judged program.
+  package::sandbox_programs(&program_sandbox(opt, cli::judge_cache_dir()));
   int status = 0;
   for (const auto &dir : packages_in(opt.check_package_dir)) {
     std::string name = dir.filename().string();
@@ -532,6 +535,7 @@ int main(int argc, char **argv) {
     if (!opt.package_dir.empty()) {
       check_command(opt.command);
       judge::program_sandbox = &program_sandbox(opt, "");
+      package::sandbox_programs(judge::program_sandbox);
       return judge::judge_package(opt);
     }
     return judge_program(opt);
