@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Sandbox, testing::Values(true, false),
 // In namespaces the file system is read-only but for /tmp and the
 // writable folders, hidden folders are empty, there is no network but the
 // loopback, no process outside the run can be signalled, files are
-// capped, and nothing can be mounted (no capability is left).
+// capped, nothing can be mounted (no capability is left), and the run's
+// init can be neither read nor traced.
 TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
   if (!harness::namespaces_available())
     GTEST_SKIP() << "namespaces cannot be made here";
@@ -188,7 +189,8 @@ TEST(SandboxNamespaces, TheProgramSeesWhatItMay) {
                    "signal-outside no\n"
                    "network no\n"
                    "big-file no\n"
-                   "mount no\n");
+                   "mount no\n"
+                   "read-init no\n");
   EXPECT_FALSE(std::filesystem::exists(work + "/sandbox-probe"));
   EXPECT_EQ(read_all(writable + "/probe"), "x\n");
 }

@@ -332,6 +332,11 @@ int main(int argc, char **argv) {
   if (p.namespaces && !p.user.empty()) become_the_user(p);
   drop_capabilities();
   if (p.namespaces) scope_abstract_sockets();
+  // Not dumpable, so that the program, of this user and as bare of
+  // capabilities, can neither trace this process nor read its memory: it
+  // could otherwise write the status line in its place, or keep it from
+  // killing the run.
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) setup_failed("pipe");
   // Signals to this process from the run are refused: as PID 1 the kernel
