@@ -43,16 +43,17 @@
 //   never a limit (err_cut).
 // /proc is polled every 15 ms while a CPU or memory limit is set, every
 // 100 ms otherwise; a poll reads the files of the run's own processes
-// (process_usage.hpp), never every process on the machine. wait4 adds the child's own figures, with those of the
-// children it reaped: cpu_seconds and peak_rss_bytes are the higher of the
-// two. wait4's peak also counts what the child held of this process's
-// memory before its exec, so it is used only when above this process's
-// own peak; the child's own peak since its exec (VmHWM), read at every
-// poll and in quick looks 1, 2, 4, ... ms after the start, measures the
-// runs that this leaves out. A run that ends by itself past the CPU or
-// memory limit (between two polls) is reported as past that limit all the
-// same. A caller that needs neither figure turns measure_usage off: the
-// run then reads /proc only for the polls its CPU or memory limit needs.
+// (process_usage.hpp), never every process on the machine. wait4 adds the
+// child's own figures, with those of the children it reaped: cpu_seconds and
+// peak_rss_bytes are the higher of the two. wait4's peak also counts what
+// the child held of this process's memory before its exec, so it is used
+// only when above this process's own peak; the child's own peak since its
+// exec (VmHWM), read at every poll and in quick looks 1, 2, 4, ... ms after
+// the start, measures the runs that this leaves out. A run that ends by
+// itself past the CPU or memory limit (between two polls) is reported as
+// past that limit all the same. A caller that needs neither figure turns
+// measure_usage off: the run then reads /proc only for the polls its CPU or
+// memory limit needs.
 #pragma once
 
 #include <fcntl.h>
@@ -101,8 +102,8 @@ struct run_limits {
   // When set, standard error keeps its first error_bytes and the rest is
   // read and dropped: never a limit (err_cut tells).
   std::size_t error_bytes = 0;
-  std::size_t memory_bytes = 0;        // 0: none
-  std::size_t address_space_bytes = 0; // 0: none
+  std::size_t memory_bytes = 0;         // 0: none
+  std::size_t address_space_bytes = 0;  // 0: none
   // Off: no quick looks, no read of this process's own peak, and group
   // polls only for a CPU or memory limit. peak_rss_bytes is then what
   // those polls saw (0 without them), cpu_seconds theirs or wait4's.
@@ -381,7 +382,7 @@ struct run_watch {
   pid_t pid;
   unique_fd in, out, err, pidfd;
   std::size_t written = 0;
-  bool ended = false; // the child has exited (or reported); its group is killed
+  bool ended = false; // the child has exited or reported; its group killed
   group_usage peak;   // highest polled figures
   run_clock::time_point deadline, next_poll;
   // Quick looks at the child's own peak memory, 1, 2, 4, ... ms after the
@@ -763,9 +764,8 @@ inline sandbox_report finish(started_child &child, run_watch &w, run_end end,
   std::size_t own_peak = child.own_peak;
   if (report.kind == sandbox_report::exited ||
       report.kind == sandbox_report::signalled) {
-    wstatus = report.kind == sandbox_report::exited
-                  ? W_EXITCODE(report.code, 0)
-                  : W_EXITCODE(0, report.code);
+    wstatus = report.kind == sandbox_report::exited ? W_EXITCODE(report.code, 0)
+                                                    : W_EXITCODE(0, report.code);
     usage = {};
     usage.ru_maxrss = static_cast<long>(report.peak_rss_bytes / 1024);
     usage.ru_utime.tv_sec = static_cast<time_t>(report.cpu_seconds);

@@ -1,16 +1,16 @@
 // The sandbox of a run (the runner's side; the run's init is the program
 // judge_sandbox, tools/judge/sandbox_init.cpp). A run with a sandbox_spec
-// starts that init in new PID, mount and IPC namespaces and an empty
-// network namespace (made once per process and shared by the runs where
-// this process is root, else one per run; and a user namespace of its own
-// when this process is not root), with the program after it; the init sets up
-// the file system view, drops every capability, reaps every process of the run,
-// kills them all once the program's main process has ended, and reports on a
-// pipe how the program ended with the exact CPU time and peak memory of all of
-// them. Where namespaces cannot be made (sandbox_spec::namespaces false), the
-// init runs as a child subreaper instead: every descendant still ends with the
-// run and is counted, but the file system, the network and the signals are as
-// for any program.
+// starts that init in new PID, mount and IPC namespaces and an empty network
+// namespace (made once per process and shared by the runs where this process
+// is root, else one per run; and a user namespace of its own when this
+// process is not root), with the program after it; the init sets up the file
+// system view, drops every capability, reaps every process of the run, kills
+// them all once the program's main process has ended, and reports on a pipe
+// how the program ended with the exact CPU time and peak memory of all of
+// them. Where namespaces cannot be made (sandbox_spec::namespaces false),
+// the init runs as a child subreaper instead: every descendant still ends
+// with the run and is counted, but the file system, the network and the
+// signals are as for any program.
 //
 // Every process of a run is a descendant of its init, so the live figures
 // come from walking that tree (/proc/PID/task/TID/children) rather than
@@ -98,13 +98,15 @@ inline int shared_network() {
 }
 
 // The init's command line, the program `path` with `args` after it.
-inline std::vector<std::string>
-sandbox_argv(const sandbox_spec &s, int status_fd, const std::string &path,
-             const std::vector<std::string> &args) {
+inline std::vector<std::string> sandbox_argv(const sandbox_spec &s,
+                                             int status_fd,
+                                             const std::string &path,
+                                             const std::vector<std::string> &args) {
   std::vector<std::string> argv = {s.init, "--status-fd",
                                    std::to_string(status_fd)};
   if (s.namespaces) {
     argv.push_back("--namespaces");
+    if (shared_network() >= 0) argv.push_back("--shared-network");
     if (sandbox_clone_flags() & CLONE_NEWUSER)
       argv.insert(argv.end(), {"--user", std::to_string(geteuid()), "--group",
                                std::to_string(getegid())});
@@ -138,8 +140,8 @@ inline identity_maps own_identity() {
 inline bool write_proc_self(const char *path, const std::string &text) {
   int fd = open(path, O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok =
-      write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  bool ok = write(fd, text.data(), text.size()) ==
+            static_cast<ssize_t>(text.size());
   close(fd);
   return ok;
 }
@@ -153,10 +155,10 @@ inline bool map_identity(const identity_maps &maps) {
 // How the sandboxed program ended, from the init's status line.
 struct sandbox_report {
   enum kind_t { none, exited, signalled, unstarted, setup } kind = none;
-  int code = 0; // status, signal or errno
+  int code = 0;                // status, signal or errno
   std::size_t peak_rss_bytes = 0;
   double cpu_seconds = 0;
-  std::string step; // for setup: what failed
+  std::string step;            // for setup: what failed
 };
 
 inline sandbox_report parse_sandbox_report(const std::string &line) {
@@ -169,8 +171,8 @@ inline sandbox_report parse_sandbox_report(const std::string &line) {
   std::string kind = word;
   r.code = static_cast<int>(code);
   if ((kind == "exited" || kind == "signalled") && n == 4) {
-    r.kind =
-        kind == "exited" ? sandbox_report::exited : sandbox_report::signalled;
+    r.kind = kind == "exited" ? sandbox_report::exited
+                              : sandbox_report::signalled;
     r.peak_rss_bytes = static_cast<std::size_t>(rss_kib) * 1024;
     r.cpu_seconds = static_cast<double>(cpu_us) / 1e6;
   } else if (kind == "unstarted") {

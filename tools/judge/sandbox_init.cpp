@@ -13,14 +13,16 @@
 // The figures cover every process of the run, all reaped here or by their
 // own parents, so a short memory spike in a detached grandchild counts.
 //
-// judge_sandbox --status-fd N [--namespaces] [--tmp-bytes B]
-//               [--hide DIR]... [--show DIR]... [--writable DIR]...
-//               -- PROGRAM [ARG...]
+// judge_sandbox --status-fd N [--namespaces [--shared-network]]
+//               [--tmp-bytes B] [--hide DIR]... [--show DIR]...
+//               [--writable DIR]... -- PROGRAM [ARG...]
 //
 // With --namespaces: the root is read-only, /tmp a private tmpfs of B bytes,
 // /proc shows the run's processes only, each --hide folder is covered by an
 // empty read-only folder (shown again below it: the --show and --writable
-// folders), each --writable folder is writable.
+// folders), each --writable folder is writable, and no abstract Unix socket
+// of another run can be reached (--shared-network: the network namespace
+// is every run's, so the scope that ensures it must hold).
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -50,6 +52,7 @@ struct plan {
   unsigned long long tmp_bytes = 64ull << 20;
   std::vector<std::string> hide, show, writable;
   std::vector<char *> program;
+  bool shared_network = false; // in the network namespace of every run
   // In a user namespace of its own (started for a user who is not root)
   // this process is root; the program gets this user and group back.
   std::string user, group;
@@ -72,8 +75,8 @@ bool parse(int argc, char **argv, plan &p) {
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     std::string name = argv[i];
-    if (name == "--namespaces") {
-      p.namespaces = true;
+    if (name == "--namespaces" || name == "--shared-network") {
+      (name == "--namespaces" ? p.namespaces : p.shared_network) = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -118,10 +121,9 @@ void make_path(const std::string &path) {
 }
 
 bool inside(const std::string &path, const std::string &folder) {
-  return path == folder ||
-         (path.size() > folder.size() &&
-          path.compare(0, folder.size(), folder) == 0 &&
-          (folder.back() == '/' || path[folder.size()] == '/'));
+  return path == folder || (path.size() > folder.size() &&
+                            path.compare(0, folder.size(), folder) == 0 &&
+                            (folder.back() == '/' || path[folder.size()] == '/'));
 }
 
 // Binds `source` (an O_PATH descriptor, opened before the folders above it
@@ -175,7 +177,8 @@ void set_up_mounts(const plan &p) {
   std::string size = "size=" + std::to_string(p.tmp_bytes) + ",mode=1777";
   if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()))
     setup_failed("tmp");
-  if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr))
+  if (mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+            nullptr))
     setup_failed("proc");
   for (const auto &dir : p.hide) cover(dir, back);
   for (const auto &e : back) {
@@ -204,8 +207,8 @@ void set_up_mounts(const plan &p) {
 bool write_whole(const char *path, const std::string &text) {
   int fd = open(path, O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok =
-      write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  bool ok = write(fd, text.data(), text.size()) ==
+            static_cast<ssize_t>(text.size());
   close(fd);
   return ok;
 }
@@ -241,17 +244,18 @@ struct scoped_ruleset {
 constexpr unsigned long long scope_abstract_unix_socket = 1;
 
 // Abstract Unix sockets bound outside the run cannot be reached from it,
-// nor its own from outside: the runs of one judge share one empty network
-// namespace (harness/sandbox.hpp), whose abstract socket names they would
-// otherwise share. Where the kernel has no such scope the runner makes a
-// network namespace per run instead, so this is no failure.
-void scope_abstract_sockets() {
+// nor its own from outside. With --shared-network the runs of one judge
+// share one empty network namespace (harness/sandbox.hpp), whose abstract
+// socket names they would otherwise share, so the scope must hold; in a
+// network namespace of the run's own it only adds to it.
+void scope_abstract_sockets(bool required) {
   scoped_ruleset attr;
   attr.scoped = scope_abstract_unix_socket;
   long fd = syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0);
-  if (fd < 0) return;
-  syscall(SYS_landlock_restrict_self, static_cast<int>(fd), 0);
-  close(static_cast<int>(fd));
+  bool scoped = fd >= 0 && syscall(SYS_landlock_restrict_self,
+                                   static_cast<int>(fd), 0) == 0;
+  if (fd >= 0) close(static_cast<int>(fd));
+  if (!scoped && required) setup_failed("abstract socket scope");
 }
 
 // The pids of this process's living children.
@@ -331,7 +335,7 @@ int main(int argc, char **argv) {
   if (p.namespaces) set_up_mounts(p);
   if (p.namespaces && !p.user.empty()) become_the_user(p);
   drop_capabilities();
-  if (p.namespaces) scope_abstract_sockets();
+  if (p.namespaces) scope_abstract_sockets(p.shared_network);
   // Not dumpable, so that the program, of this user and as bare of
   // capabilities, can neither trace this process nor read its memory: it
   // could otherwise write the status line in its place, or keep it from
