@@ -550,10 +550,23 @@ inline run_end own_end(const run_result &r, int wstatus) {
 
 // wait4's peak resident set counts the memory the child had from this
 // process at the fork, up to this process's own peak, so only a higher
-// figure tells of the child.
+// figure tells of the child. Both figures come from the kernel's per-CPU
+// counters of resident pages, each read off by up to a batch of
+// max(32, 2 x CPUs) pages per CPU, so a figure of this process's own may
+// pass its peak by twice that: only a figure above that margin (at most
+// 16 MiB) tells of the child, where this process's memory counts (own_peak
+// above 0). A child's peak below it is measured by the looks at its own.
 inline std::size_t child_peak_rss(const rusage &usage, std::size_t own_peak) {
+  static const std::size_t margin = [] {
+    auto cpus = static_cast<std::size_t>(
+        std::max(1L, sysconf(_SC_NPROCESSORS_CONF)));
+    auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return std::min(2 * std::max<std::size_t>(32, 2 * cpus) * cpus * page,
+                    std::size_t{16} << 20);
+  }();
   auto bytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-  return bytes > own_peak ? bytes : 0;
+  if (bytes <= own_peak) return 0;
+  return own_peak == 0 || bytes - own_peak > margin ? bytes : 0;
 }
 
 inline void record_end(run_result &r, run_end end, int wstatus,
