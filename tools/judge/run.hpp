@@ -260,21 +260,29 @@ inline void find_truths(std::vector<test_result> &results,
       [&] { shown.step(); });
 }
 
-// Makes (or reads) the input of every answered test not held, and holds
-// them all, for a caller that runs many programs on every test. An input
-// that is not the one answered is answered again.
+// The input of answered test `r`: the one held (taken from it), else made
+// or read. One that is not the input answered is answered again, so that
+// `r.truth` is always the answer to the bytes returned.
+inline std::string answered_input(test_result &r, const truth_solver &truth,
+                                  const answer_cache &cache) {
+  made_input in{std::move(r.input), r.input_sum};
+  r.input = std::string();
+  if (in.text.empty()) in = input_for(*r.test, cache);
+  if (in.sum != r.input_sum || in.text.size() != r.input_size) {
+    r.truth = cached_truth(truth, cache, in.text, in.sum);
+    r.input_sum = in.sum, r.input_size = in.text.size();
+  }
+  return std::move(in.text);
+}
+
+// Holds the input of every answered test, for a caller that runs many
+// programs on every test.
 inline void hold_inputs(std::vector<test_result> &results,
                         const truth_solver &truth, const answer_cache &cache,
                         int jobs) {
   harness::in_parallel(results.size(), jobs, [&](std::size_t i) {
     test_result &r = results[i];
-    if (!r.input.empty() || !r.truth.answered) return;
-    made_input in = input_for(*r.test, cache);
-    if (in.sum != r.input_sum || in.text.size() != r.input_size) {
-      r.truth = cached_truth(truth, cache, in.text, in.sum);
-      r.input_sum = in.sum, r.input_size = in.text.size();
-    }
-    r.input = std::move(in.text);
+    if (r.truth.answered) r.input = answered_input(r, truth, cache);
   });
 }
 
@@ -326,20 +334,14 @@ inline void run_tests(std::vector<test_result> &results,
       return;
     }
     // The input is made (or read) here when it was not held, and dropped
-    // after; one that is not the input answered is answered again.
-    made_input in{std::move(t.input), t.input_sum};
-    t.input = std::string();
-    if (in.text.empty()) in = input_for(*t.test, cache);
-    if (in.sum != t.input_sum || in.text.size() != t.input_size) {
-      t.truth = cached_truth(truth, cache, in.text, in.sum);
-      t.input_sum = in.sum, t.input_size = in.text.size();
-      if (!t.truth.answered) {
-        t.result = {verdict::JE, t.truth.error};
-        return;
-      }
+    // after the run.
+    std::string input = answered_input(t, truth, cache);
+    if (!t.truth.answered) {
+      t.result = {verdict::JE, t.truth.error};
+      return;
     }
     test_result run =
-        judge_input(problem, command, in.text, t.truth.answer, l, strict);
+        judge_input(problem, command, input, t.truth.answer, l, strict);
     t.result = std::move(run.result);
     t.seconds = run.seconds;
     t.memory = run.memory;

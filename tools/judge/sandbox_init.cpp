@@ -40,9 +40,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <string>
 #include <vector>
+
+#include "harness/process_usage.hpp"
 
 namespace {
 
@@ -258,22 +259,10 @@ void scope_abstract_sockets(bool required) {
   if (!scoped && required) setup_failed("abstract socket scope");
 }
 
-// The pids of this process's living children.
+// The pids of the living children of `pid`.
 std::vector<pid_t> children_of(pid_t pid) {
   std::vector<pid_t> found;
-  std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR *dir = opendir(tasks.c_str());
-  if (!dir) return found;
-  while (dirent *e = readdir(dir)) {
-    if (e->d_name[0] == '.') continue;
-    std::string path = tasks + "/" + e->d_name + "/children";
-    FILE *f = std::fopen(path.c_str(), "re");
-    if (!f) continue;
-    for (long child; std::fscanf(f, "%ld", &child) == 1;)
-      found.push_back(static_cast<pid_t>(child));
-    std::fclose(f);
-  }
-  closedir(dir);
+  harness::detail::children_of(pid, found);
   return found;
 }
 
